@@ -1,0 +1,24 @@
+# Installs the Debian packages named in the arguments that are not installed
+# yet. Packages ending in :i386 turn on the i386 architecture first.
+ensure_packages() {
+  local missing=() pkg
+  for pkg in "$@"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  if printf '%s\n' "${missing[@]}" | grep -q ':i386$' && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    $sudo dpkg --add-architecture i386
+  fi
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# What the host build and its tests need.
+HOST_PACKAGES=(cmake g++ make googletest)
+# What the Windows program needs to be built and run under Wine.
+WINDOWS_PACKAGES=(g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 fonts-liberation)
+# What the tests that look at real windows and the X clipboard need.
+DESKTOP_TEST_PACKAGES=(xvfb xauth xdotool xclip imagemagick icoutils)
