@@ -1,0 +1,47 @@
+// The Kestrune pixel face: one-colour glyphs for every printable ASCII
+// character, drawn without smoothing. Capitals and digits are kCapHeight
+// pixels tall and stand on the baseline; descenders reach kDescent pixels
+// below it; nothing rises above cap height. Widths are proportional and
+// neighbouring glyphs are kGlyphSpacing pixels apart.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "color_table.h"
+#include "image.h"
+
+namespace kestrune {
+
+inline constexpr int kCapHeight = 6;
+inline constexpr int kDescent = 2;
+inline constexpr int kGlyphRows = kCapHeight + kDescent;
+inline constexpr int kGlyphSpacing = 1;
+
+struct Glyph {
+  char16_t character;
+  // rows[0] is the cap-height row, rows[kCapHeight - 1] the baseline and the
+  // rest hang below it. Every row has the glyph's width: '#' ink, '.' blank.
+  std::array<std::string_view, kGlyphRows> rows;
+
+  constexpr int Width() const { return static_cast<int>(rows[0].size()); }
+  constexpr bool Ink(int column, int row) const {
+    return rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] == '#';
+  }
+};
+
+// The glyph for a printable ASCII character (U+0020..U+007E); every other
+// character is drawn as the question mark.
+const Glyph& GlyphFor(char16_t c);
+
+// Pixels from the left edge of the first glyph to the right edge of the last,
+// counting the spacing between them. Every glyph but the space has ink in its
+// first and last column, so this is the inked extent of text that neither
+// starts nor ends with a space.
+int TextWidth(std::u16string_view text);
+
+// Draws `text` with its first glyph's left edge at x = `left` and its
+// capitals' lowest row at y = `baseline`. Pixels outside `image` are clipped.
+void DrawText(Image& image, int left, int baseline, std::u16string_view text, Rgb colour);
+
+}  // namespace kestrune
