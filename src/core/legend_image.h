@@ -1,0 +1,25 @@
+// The colour legend: every row of the colour table as a framed swatch with
+// its label beside it, drawn by portable code for the user interface to show.
+#pragma once
+
+#include "image.h"
+
+namespace kestrune {
+
+inline constexpr int kLegendWidth = 109;
+inline constexpr int kLegendHeight = 243;
+inline constexpr Rgb kLegendBackground{224, 224, 224};
+inline constexpr Rgb kLegendInk{0, 0, 0};
+
+// Row i (1-based) of the legend occupies y = 8i - 7 .. 8i + 1.
+inline constexpr int kLegendRowPitch = 8;
+// The swatch frame's left and right columns; its top is y = 8i - 7 and its
+// bottom y = 8i.
+inline constexpr int kSwatchLeft = 4;
+inline constexpr int kSwatchRight = 24;
+// Where every label's first glyph starts; its capitals stand on y = 8i - 1.
+inline constexpr int kLabelLeft = 31;
+
+Image DrawColorLegend();
+
+}  // namespace kestrune
