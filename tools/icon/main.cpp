@@ -1,0 +1,30 @@
+// make_icon: draws the Kestrune Color Name Maker icon and writes it as an .ico file.
+//   make_icon <output.ico>
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+#include "ico_file.h"
+#include "palette.h"
+#include "pie_icon.h"
+
+int main(int argc, char** argv) {
+  using namespace kestrune::icon;
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_icon <output.ico>\n");
+    return 2;
+  }
+  std::vector<IconImage> images;
+  for (int size : {48, 32, 16}) images.emplace_back(reduce_to_palette(draw_pie_icon(size)));
+  for (int size : {128, 48, 32, 24, 16}) images.emplace_back(draw_pie_icon(size));
+  const std::vector<std::uint8_t> bytes = encode_ico(images);
+
+  std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.close();
+  if (!file) {
+    std::fprintf(stderr, "make_icon: cannot write %s\n", argv[1]);
+    return 1;
+  }
+  return 0;
+}
