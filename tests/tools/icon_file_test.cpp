@@ -1,0 +1,192 @@
+// The committed program icon: that make_icon still produces it, and that its images are what
+// Windows and other readers of classic .ico files expect.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::vector<std::uint8_t> read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot open " + path);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Pixel {
+  int r = 0;
+  int g = 0;
+  int b = 0;
+  int a = 0;
+};
+
+// One image of the file, decoded; rows from the top down.
+struct IconImage {
+  int size = 0;
+  int bits = 0;
+  std::size_t palette_size = 0;
+  std::vector<Pixel> pixels;         // 8-bit images: the palette colour, with alpha 255
+  std::vector<bool> transparent;     // the AND mask
+  std::vector<bool> index_in_range;  // 8-bit images: the index names a palette entry
+
+  const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y * size + x)]; }
+};
+
+// A small reader of .ico files made of BITMAPINFOHEADER DIBs, strict about their layout.
+class IcoReader {
+ public:
+  explicit IcoReader(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+
+  std::vector<IconImage> images() const {
+    if (u16(0) != 0 || u16(2) != 1) throw std::runtime_error("not an icon file");
+    std::vector<IconImage> out;
+    for (std::size_t i = 0; i < u16(4); ++i) {
+      const std::size_t entry = 6 + 16 * i;
+      const int width = bytes_.at(entry) == 0 ? 256 : bytes_.at(entry);
+      const int height = bytes_.at(entry + 1) == 0 ? 256 : bytes_.at(entry + 1);
+      if (width != height || u16(entry + 4) != 1) throw std::runtime_error("unexpected directory entry");
+      out.push_back(decode(width, static_cast<int>(u16(entry + 6)), u32(entry + 8), u32(entry + 12)));
+    }
+    return out;
+  }
+
+ private:
+  std::uint32_t u16(std::size_t at) const {
+    return static_cast<std::uint32_t>(bytes_.at(at) | (bytes_.at(at + 1) << 8));
+  }
+  std::uint32_t u32(std::size_t at) const { return u16(at) | (u16(at + 2) << 16); }
+
+  IconImage decode(int size, int bits, std::size_t length, std::size_t offset) const {
+    if (offset + length > bytes_.size()) throw std::runtime_error("image runs past the end of the file");
+    const auto n = static_cast<std::uint32_t>(size);
+    if (u32(offset) != 40 || u32(offset + 4) != n || u32(offset + 8) != 2 * n || u16(offset + 12) != 1 ||
+        u16(offset + 14) != static_cast<std::uint32_t>(bits) || u32(offset + 16) != 0) {
+      throw std::runtime_error("unexpected BITMAPINFOHEADER");
+    }
+    IconImage img;
+    img.size = size;
+    img.bits = bits;
+    const std::uint32_t used = u32(offset + 32);
+    img.palette_size = bits <= 8 ? (used != 0 ? used : 1u << bits) : 0;
+    const std::size_t palette = offset + 40;
+    const std::size_t colour_row = (n * static_cast<std::uint32_t>(bits) + 31) / 32 * 4;
+    const std::size_t mask_row = (n + 31) / 32 * 4;
+    const std::size_t colours = palette + 4 * img.palette_size;
+    const std::size_t mask = colours + colour_row * n;
+    if (mask + mask_row * n != offset + length) throw std::runtime_error("image length does not add up");
+    for (std::size_t y = 0; y < n; ++y) {
+      const std::size_t row = n - 1 - y;  // DIB rows run from the bottom up
+      for (std::size_t x = 0; x < n; ++x) {
+        Pixel p;
+        if (bits == 32) {
+          const std::size_t at = colours + row * colour_row + 4 * x;
+          p = {bytes_.at(at + 2), bytes_.at(at + 1), bytes_.at(at), bytes_.at(at + 3)};
+        } else if (bits == 8) {
+          const std::size_t index = bytes_.at(colours + row * colour_row + x);
+          img.index_in_range.push_back(index < img.palette_size);
+          const std::size_t at = palette + 4 * std::min(index, img.palette_size - 1);
+          p = {bytes_.at(at + 2), bytes_.at(at + 1), bytes_.at(at), 255};
+        } else {
+          throw std::runtime_error("unexpected bit depth");
+        }
+        img.pixels.push_back(p);
+        img.transparent.push_back((bytes_.at(mask + row * mask_row + x / 8) >> (7 - x % 8)) & 1);
+      }
+    }
+    return img;
+  }
+
+  std::vector<std::uint8_t> bytes_;
+};
+
+std::vector<IconImage> committed_images() {
+  return IcoReader(read_file(KESTRUNE_COMMITTED_ICON)).images();
+}
+
+TEST(IconFile, MakeIconReproducesTheCommittedFile) {
+  const std::string out = KESTRUNE_REGENERATED_ICON;
+  std::remove(out.c_str());
+  std::string command;
+  for (const std::string& part : {std::string(KESTRUNE_MAKE_ICON), out})
+    command.append("\"").append(part).append("\" ");
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  const std::vector<std::uint8_t> regenerated = read_file(out);
+  const std::vector<std::uint8_t> committed = read_file(KESTRUNE_COMMITTED_ICON);
+  ASSERT_FALSE(committed.empty());
+  EXPECT_TRUE(regenerated == committed) << "assets/kestrune.ico is stale: run make_icon on it and commit";
+}
+
+TEST(IconFile, HoldsEightImagesWithMasksAndAlpha) {
+  const std::vector<IconImage> images = committed_images();
+  const std::array<int, 8> sizes = {48, 32, 16, 128, 48, 32, 24, 16};
+  const std::array<int, 8> bits = {8, 8, 8, 32, 32, 32, 32, 32};
+  ASSERT_EQ(images.size(), sizes.size());
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    const IconImage& img = images[i];
+    SCOPED_TRACE("image " + std::to_string(i) + ", " + std::to_string(img.size) + " px");
+    EXPECT_EQ(img.size, sizes[i]);
+    EXPECT_EQ(img.bits, bits[i]);
+    const int last = img.size - 1;
+    for (auto [x, y] : {std::array{0, 0}, {last, 0}, {0, last}, {last, last}}) {
+      EXPECT_TRUE(img.transparent[static_cast<std::size_t>(y * img.size + x)]) << x << "," << y;
+    }
+    EXPECT_FALSE(img.transparent[static_cast<std::size_t>((img.size / 2) * img.size + img.size / 2)]);
+    if (img.bits == 8) {
+      EXPECT_LE(img.palette_size, 256u);
+      for (bool in_range : img.index_in_range) ASSERT_TRUE(in_range);
+      for (std::size_t p = 0; p < img.pixels.size(); ++p) {
+        // Under the mask the colour is XORed onto the screen, so it has to be black.
+        if (img.transparent[p]) {
+          const Pixel& c = img.pixels[p];
+          ASSERT_EQ(c.r + c.g + c.b, 0) << "pixel " << p;
+        }
+      }
+    } else {
+      int partial = 0;
+      for (std::size_t p = 0; p < img.pixels.size(); ++p) {
+        const int a = img.pixels[p].a;
+        if (a > 0 && a < 255) ++partial;
+        if (a == 0) {
+          EXPECT_TRUE(img.transparent[p]) << "pixel " << p;
+        }
+        if (a == 255) {
+          EXPECT_FALSE(img.transparent[p]) << "pixel " << p;
+        }
+      }
+      for (auto [x, y] : {std::array{0, 0}, {last, 0}, {0, last}, {last, last}}) EXPECT_EQ(img.at(x, y).a, 0);
+      EXPECT_EQ(img.at(img.size / 2, img.size / 2).a, 255);
+      EXPECT_GE(partial, img.size) << "the edges should be anti-aliased";
+    }
+  }
+}
+
+// Green at the back left of the top face, red-orange at its right and blue at its front, in every
+// image; catches swapped channels and a palette that does not fit its picture.
+TEST(IconFile, EveryImageShowsTheThreeWedges) {
+  for (const IconImage& img : committed_images()) {
+    SCOPED_TRACE(std::to_string(img.size) + " px, " + std::to_string(img.bits) + " bits");
+    const auto pixel = [&](double fx, double fy) {
+      return img.at(static_cast<int>(fx * img.size), static_cast<int>(fy * img.size));
+    };
+    const Pixel green = pixel(0.30, 0.36);
+    const Pixel red = pixel(0.75, 0.42);
+    const Pixel blue = pixel(0.50, 0.53);
+    constexpr int kMargin = 30;
+    EXPECT_GT(green.g, std::max(green.r, green.b) + kMargin);
+    EXPECT_GT(red.r, std::max(red.g, red.b) + kMargin);
+    EXPECT_GT(red.g, red.b);  // orange rather than magenta
+    EXPECT_GT(blue.b, std::max(blue.r, blue.g) + kMargin);
+    for (const Pixel& p : {green, red, blue}) EXPECT_EQ(p.a, 255);
+  }
+}
+
+}  // namespace
