@@ -1,0 +1,72 @@
+#include "control_styles.h"
+
+#include <algorithm>
+
+#include "twips.h"
+#include "win32_error.h"
+
+namespace kestrune::win32 {
+namespace {
+
+UniqueFont MakeFont(const LOGFONTW& description) {
+  UniqueFont font(CreateFontIndirectW(&description));
+  if (!font) ThrowLastError("Could not create a font");
+  return font;
+}
+
+// The system's default font for controls, at the window's resolution.
+UniqueFont MakeWindowDefaultFont(int dpi) {
+  LOGFONTW description{};
+  if (GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof description, &description) == 0)
+    ThrowLastError("Could not read the default font");
+  description.lfHeight = MulDiv(description.lfHeight, dpi, USER_DEFAULT_SCREEN_DPI);
+  return MakeFont(description);
+}
+
+UniqueFont MakeDescribedFont(const ui::FontSpec& spec, int dpi) {
+  LOGFONTW description{};
+  description.lfHeight = -ui::PointsToPixels(spec.size_centipoints, dpi);
+  description.lfWeight = spec.weight;
+  description.lfItalic = spec.italic ? TRUE : FALSE;
+  description.lfCharSet = DEFAULT_CHARSET;
+  description.lfOutPrecision = OUT_DEFAULT_PRECIS;
+  description.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+  description.lfQuality = DEFAULT_QUALITY;
+  const std::size_t length = std::min(spec.face.size(), std::size(description.lfFaceName) - 1);
+  std::copy_n(spec.face.begin(), length, description.lfFaceName);
+  return MakeFont(description);
+}
+
+bool SameFont(const ui::FontSpec& a, const ui::FontSpec& b) {
+  return a.face == b.face && a.size_centipoints == b.size_centipoints && a.weight == b.weight &&
+         a.italic == b.italic;
+}
+
+}  // namespace
+
+COLORREF ToColorRef(Rgb color) {
+  return RGB(color.r, color.g, color.b);
+}
+
+ControlStyles::ControlStyles(int dpi) : window_default_(MakeWindowDefaultFont(dpi)) {
+  for (const auto& control : ui::MainForm().controls) {
+    if (control.font.IsWindowDefault() || FontFor(control.font) != window_default_.get()) continue;
+    fonts_.push_back({control.font, MakeDescribedFont(control.font, dpi)});
+  }
+}
+
+HFONT ControlStyles::FontFor(const ui::FontSpec& spec) const {
+  for (const auto& font : fonts_)
+    if (SameFont(font.spec, spec)) return font.handle.get();
+  return window_default_.get();
+}
+
+HBRUSH ControlStyles::BrushFor(Rgb color) {
+  for (const auto& brush : brushes_)
+    if (brush.color == color) return brush.handle.get();
+  UniqueBrush brush(CreateSolidBrush(ToColorRef(color)));
+  if (!brush) ThrowLastError("Could not create a brush");
+  return brushes_.emplace_back(Brush{color, std::move(brush)}).handle.get();
+}
+
+}  // namespace kestrune::win32

@@ -1,0 +1,40 @@
+// The fonts and brushes the main window's controls are drawn with, made
+// from the window's description for one resolution and owned here.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "form_description.h"
+#include "gdi_object.h"
+
+namespace kestrune::win32 {
+
+class ControlStyles {
+ public:
+  explicit ControlStyles(int dpi);
+
+  // The font for a control's font description; the window default font for
+  // controls that have none of their own.
+  HFONT FontFor(const ui::FontSpec& spec) const;
+  // One solid brush per colour, made on first use.
+  HBRUSH BrushFor(Rgb color);
+
+ private:
+  struct Font {
+    ui::FontSpec spec;
+    UniqueFont handle;
+  };
+  struct Brush {
+    Rgb color;
+    UniqueBrush handle;
+  };
+  std::vector<Font> fonts_;
+  UniqueFont window_default_;
+  std::vector<Brush> brushes_;
+};
+
+COLORREF ToColorRef(Rgb color);
+
+}  // namespace kestrune::win32

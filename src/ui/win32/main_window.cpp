@@ -1,0 +1,345 @@
+#include "main_window.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "color_table.h"
+#include "error_report.h"
+#include "name_operations.h"
+#include "readme_text.h"
+#include "resource_ids.h"
+#include "twips.h"
+#include "win32_error.h"
+#include "win32_name_controls.h"
+
+namespace kestrune::win32 {
+namespace {
+
+using ui::ControlId;
+using ui::ControlKind;
+
+constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr DWORD kWindowExStyle = 0;
+
+struct WindowClassOf {
+  const wchar_t* name;
+  DWORD style;
+  DWORD ex_style;
+};
+
+WindowClassOf ClassFor(const ui::ControlDescription& c) {
+  constexpr DWORD kChild = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+  switch (c.kind) {
+    case ControlKind::Frame: return {WC_BUTTONW, kChild | WS_CLIPCHILDREN | BS_GROUPBOX, WS_EX_CONTROLPARENT};
+    case ControlKind::TextBox:
+      return c.multiline ? WindowClassOf{WC_EDITW, kChild | ES_MULTILINE | ES_READONLY, WS_EX_CLIENTEDGE}
+                         : WindowClassOf{WC_EDITW, kChild | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+    case ControlKind::ComboBox:
+      return {WC_COMBOBOXW, kChild | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 0};
+    case ControlKind::PushButton: return {WC_BUTTONW, kChild | WS_TABSTOP | BS_PUSHBUTTON, 0};
+    case ControlKind::Label: return {WC_STATICW, kChild | SS_LEFT | SS_NOPREFIX, 0};
+    case ControlKind::Picture: return {WC_STATICW, kChild | SS_BITMAP, 0};
+  }
+  return {WC_STATICW, kChild, 0};
+}
+
+// The colour a control's background is painted in: its own, or that of the
+// frame or window it stands on.
+Rgb BackgroundOf(const ui::ControlDescription& c) {
+  if (c.background.kind == ui::ColorSpec::Kind::Fixed) return c.background.rgb;
+  if (c.parent) return BackgroundOf(ui::Describe(*c.parent));
+  return ui::MainForm().background;
+}
+
+int DpiOf(HWND window) {
+  const UINT dpi = GetDpiForWindow(window);
+  return dpi == 0 ? USER_DEFAULT_SCREEN_DPI : static_cast<int>(dpi);
+}
+
+SIZE WindowSizeFor(int dpi) {
+  const auto& form = ui::MainForm();
+  RECT rect{0, 0, ui::TwipsToPixels(form.client_width, dpi), ui::TwipsToPixels(form.client_height, dpi)};
+  AdjustWindowRectExForDpi(&rect, kWindowStyle, FALSE, kWindowExStyle, static_cast<UINT>(dpi));
+  return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+void RegisterWindowClass(HINSTANCE instance, WNDPROC window_proc) {
+  WNDCLASSEXW window_class{};
+  window_class.cbSize = sizeof window_class;
+  window_class.lpfnWndProc = window_proc;
+  window_class.hInstance = instance;
+  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  window_class.lpszClassName = MainWindow::kClassName;
+  window_class.hIcon =
+      static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(kAppIconId), IMAGE_ICON,
+                                    GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
+  window_class.hIconSm =
+      static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(kAppIconId), IMAGE_ICON,
+                                    GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+  if (RegisterClassExW(&window_class) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+    ThrowLastError("Could not register the main window's class");
+}
+
+}  // namespace
+
+MainWindow::MainWindow(HINSTANCE instance) {
+  RegisterWindowClass(instance, &WindowProc);
+  const auto& form = ui::MainForm();
+  const SIZE size = WindowSizeFor(USER_DEFAULT_SCREEN_DPI);
+  // WM_NCCREATE ties the window to this object and sets window_.
+  if (CreateWindowExW(kWindowExStyle, kClassName, ToWide(form.title).c_str(), kWindowStyle, CW_USEDEFAULT,
+                      CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr, instance, this) == nullptr)
+    ThrowLastError("Could not create the main window");
+  CreateControls(instance);
+  ApplyDpi(DpiOf(window_));
+}
+
+MainWindow::~MainWindow() {
+  if (window_ == nullptr) return;
+  destroyed_by_owner_ = true;
+  DestroyWindow(window_);
+}
+
+void MainWindow::Show(int show_command) {
+  ShowWindow(window_, show_command);
+  UpdateWindow(window_);
+  SetFocus(Control(ControlId::Text1));
+}
+
+void MainWindow::CreateControls(HINSTANCE instance) {
+  // Each new child goes below its earlier siblings, so creating the controls
+  // in their stacking order stacks them as described.
+  for (const auto& c : ui::MainForm().controls) {
+    const WindowClassOf kind = ClassFor(c);
+    const HWND parent = c.parent ? Control(*c.parent) : window_;
+    const DWORD enabled = c.enabled ? 0 : WS_DISABLED;
+    const HWND control = CreateWindowExW(
+        kind.ex_style, kind.name, ToWide(c.text).c_str(), kind.style | enabled, 0, 0, 0, 0, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(CommandId(c.id))), instance, nullptr);
+    if (control == nullptr) ThrowLastError("Could not create the control " + std::string(c.name));
+    controls_[static_cast<std::size_t>(c.id)] = control;
+
+    if (c.kind == ControlKind::Frame)
+      SetWindowSubclass(control, &MainWindow::FrameProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    if (c.max_length != 0) SendMessageW(control, EM_SETLIMITTEXT, c.max_length, 0);
+    switch (c.content) {
+      case ui::Content::ReadMeText: SetWindowTextW(control, ToWide(ui::ReadMeText()).c_str()); break;
+      case ui::Content::ColorLabels:
+        for (const auto& entry : ColorTable())
+          SendMessageW(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(entry.label).c_str()));
+        SetWindowTextW(control, ToWide(c.text).c_str());
+        break;
+      case ui::Content::ColorLegend:
+      case ui::Content::None: break;
+    }
+  }
+}
+
+void MainWindow::ApplyDpi(int dpi) {
+  auto styles = std::make_unique<ControlStyles>(dpi);
+  for (const auto& c : ui::MainForm().controls) {
+    const HWND control = Control(c.id);
+    const int width = ui::TwipsToPixels(c.width, dpi);
+    const int height = ui::TwipsToPixels(c.height, dpi);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(styles->FontFor(c.font)), FALSE);
+    // A drop-down combo box's window height includes its open list.
+    const int window_height = c.kind == ControlKind::ComboBox ? height * 10 : height;
+    SetWindowPos(control, nullptr, ui::TwipsToPixels(c.left, dpi), ui::TwipsToPixels(c.top, dpi), width,
+                 window_height, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (c.kind == ControlKind::ComboBox) FitComboHeight(control, height);
+  }
+  // The old fonts go only once no control uses them.
+  styles_ = std::move(styles);
+  dpi_ = dpi;
+  InvalidateRect(window_, nullptr, TRUE);
+}
+
+void MainWindow::FitComboHeight(HWND combo, int height) {
+  // The closed combo box's height follows its selection field: grow or
+  // shrink that field until the whole box is as tall as described.
+  RECT rect{};
+  GetWindowRect(combo, &rect);
+  const LRESULT field = SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+  const LRESULT wanted = field + (height - (rect.bottom - rect.top));
+  if (wanted > 0 && wanted != field) SendMessageW(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), wanted);
+}
+
+template <typename Operation>
+void MainWindow::Run(Operation operation) {
+  // A failed step leaves the name as it was; the user is told and goes on.
+  try {
+    operation();
+  } catch (const std::exception& error) {
+    ReportError(window_, error, "The name in the box is kept as it was; please try again.");
+  }
+}
+
+void MainWindow::OnCommand(int id, int code) {
+  // Enter and Escape arrive as IDOK and IDCANCEL; no control uses those ids,
+  // so they fall through here and click nothing.
+  if (code != BN_CLICKED) return;
+  if (id == CommandId(ControlId::Command1)) {
+    Run([this] {
+      WindowText chooser(Control(ControlId::Combo1));
+      WindowText name_box(Control(ControlId::Text1));
+      AppendColorCode(chooser, name_box);
+    });
+  } else if (id == CommandId(ControlId::Command2)) {
+    Run([this] {
+      WindowText name_box(Control(ControlId::Text1));
+      Win32Clipboard clipboard(window_);
+      CopyNameToClipboard(name_box, clipboard);
+    });
+  }
+}
+
+std::optional<ControlId> MainWindow::ControlOf(HWND window) const {
+  // Climb from a control's inner window (a combo box's edit field or list)
+  // to the described control that holds it.
+  for (HWND w = window; w != nullptr && w != window_; w = GetAncestor(w, GA_PARENT)) {
+    const auto found = std::ranges::find(controls_, w);
+    if (found != controls_.end()) return static_cast<ControlId>(found - controls_.begin());
+  }
+  const HWND combo = Control(ControlId::Combo1);
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  if (GetComboBoxInfo(combo, &info) && info.hwndList == window) return ControlId::Combo1;
+  return std::nullopt;
+}
+
+LRESULT MainWindow::OnControlColor(HDC dc, HWND child) {
+  const auto id = ControlOf(child);
+  if (!id) return 0;
+  const auto& c = ui::Describe(*id);
+  const Rgb background = BackgroundOf(c);
+  SetBkColor(dc, ToColorRef(background));
+  if (c.foreground.kind == ui::ColorSpec::Kind::Fixed) SetTextColor(dc, ToColorRef(c.foreground.rgb));
+  if (c.foreground.kind == ui::ColorSpec::Kind::System)
+    SetTextColor(dc, GetSysColor(c.foreground.system_index));
+  return reinterpret_cast<LRESULT>(styles_->BrushFor(background));
+}
+
+void MainWindow::OnDpiChanged(int dpi, const RECT& suggested) {
+  ApplyDpi(dpi);
+  SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void MainWindow::PaintBackground(HDC dc, HWND window, Rgb color) {
+  RECT rect{};
+  GetClientRect(window, &rect);
+  FillRect(dc, &rect, styles_ ? styles_->BrushFor(color) : static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+}
+
+LRESULT MainWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_COMMAND: OnCommand(LOWORD(wparam), HIWORD(wparam)); return 0;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORLISTBOX:
+      if (const LRESULT brush = OnControlColor(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam)))
+        return brush;
+      break;
+    case WM_ERASEBKGND:
+      PaintBackground(reinterpret_cast<HDC>(wparam), window_, ui::MainForm().background);
+      return 1;
+    case WM_DPICHANGED: OnDpiChanged(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam)); return 0;
+    case WM_DESTROY:
+      // Closing the window ends the program.
+      if (!destroyed_by_owner_) PostQuitMessage(0);
+      return 0;
+    case WM_NCDESTROY: {
+      const LRESULT result = DefWindowProcW(window_, message, wparam, lparam);
+      SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+      window_ = nullptr;
+      return result;
+    }
+    default: break;
+  }
+  return DefWindowProcW(window_, message, wparam, lparam);
+}
+
+LRESULT CALLBACK MainWindow::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+    self->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  return self != nullptr ? self->HandleMessage(message, wparam, lparam)
+                         : DefWindowProcW(window, message, wparam, lparam);
+}
+
+LRESULT CALLBACK MainWindow::FrameProc(HWND frame, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                                       DWORD_PTR main_window) {
+  // A frame holds controls, so their notifications and colour questions come
+  // to it: pass them on to the window. It also fills its own background, as
+  // it may stand over another frame.
+  auto* self = reinterpret_cast<MainWindow*>(main_window);
+  switch (message) {
+    case WM_COMMAND:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORLISTBOX: return SendMessageW(self->window_, message, wparam, lparam);
+    case WM_ERASEBKGND:
+      if (const auto id = self->ControlOf(frame)) {
+        self->PaintBackground(reinterpret_cast<HDC>(wparam), frame, BackgroundOf(ui::Describe(*id)));
+        return 1;
+      }
+      break;
+    case WM_NCDESTROY: RemoveWindowSubclass(frame, &MainWindow::FrameProc, 0); break;
+    default: break;
+  }
+  return DefSubclassProc(frame, message, wparam, lparam);
+}
+
+bool MainWindow::PreTranslateMessage(MSG& message) {
+  if (window_ == nullptr || (message.hwnd != window_ && !IsChild(window_, message.hwnd))) return false;
+  if (message.message == WM_KEYDOWN && message.wParam == VK_TAB) {
+    MoveFocusByTabIndex(GetKeyState(VK_SHIFT) < 0);
+    return true;
+  }
+  return IsDialogMessageW(window_, &message) != FALSE;
+}
+
+void MainWindow::MoveFocusByTabIndex(bool backwards) {
+  std::vector<const ui::ControlDescription*> stops;
+  for (const auto& c : ui::MainForm().controls) {
+    const HWND control = Control(c.id);
+    if (c.tab_index && IsWindowEnabled(control) && IsWindowVisible(control) &&
+        (GetWindowLongPtrW(control, GWL_STYLE) & WS_TABSTOP))
+      stops.push_back(&c);
+  }
+  if (stops.empty()) return;
+  std::ranges::sort(stops, {}, [](const auto* c) { return *c->tab_index; });
+  const auto current = ControlOf(GetFocus());
+  auto at = std::ranges::find_if(stops, [&](const auto* c) { return current && c->id == *current; });
+  std::size_t next = 0;
+  if (at != stops.end()) {
+    const auto index = static_cast<std::size_t>(at - stops.begin());
+    next = backwards ? (index + stops.size() - 1) % stops.size() : (index + 1) % stops.size();
+  } else if (backwards) {
+    next = stops.size() - 1;
+  }
+  const HWND target = Control(stops[next]->id);
+  SetFocus(target);
+  // As in a dialog, a text field reached by Tab has its text selected.
+  if (stops[next]->kind == ControlKind::TextBox) SendMessageW(target, EM_SETSEL, 0, -1);
+  if (stops[next]->kind == ControlKind::ComboBox) SendMessageW(target, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+}
+
+int RunMessageLoop(MainWindow& window) {
+  MSG message{};
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (window.PreTranslateMessage(message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+}  // namespace kestrune::win32

@@ -1,0 +1,67 @@
+// Form1 on Windows: the top-level window and its controls, built from the
+// window's description, with the two buttons wired to the name operations.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "control_styles.h"
+#include "form_description.h"
+
+namespace kestrune::win32 {
+
+class MainWindow {
+ public:
+  static constexpr wchar_t kClassName[] = L"KestruneColorNameMaker";
+
+  // Creates the window and all its controls, hidden. Throws PlatformError.
+  explicit MainWindow(HINSTANCE instance);
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+  ~MainWindow();
+
+  void Show(int show_command);
+  HWND handle() const { return window_; }
+  HWND Control(ui::ControlId id) const { return controls_[static_cast<std::size_t>(id)]; }
+  // The command id a control's notifications carry; never IDOK or IDCANCEL.
+  static int CommandId(ui::ControlId id) { return kFirstCommandId + static_cast<int>(id); }
+
+  // Keyboard handling for the message loop: Tab moves by tab index, Enter
+  // and Escape click nothing. True when the message was consumed.
+  bool PreTranslateMessage(MSG& message);
+
+ private:
+  static constexpr int kFirstCommandId = 100;
+
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  static LRESULT CALLBACK FrameProc(HWND frame, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR id,
+                                    DWORD_PTR main_window);
+  LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
+
+  void CreateControls(HINSTANCE instance);
+  void ApplyDpi(int dpi);
+  void FitComboHeight(HWND combo, int height);
+  void OnCommand(int id, int code);
+  LRESULT OnControlColor(HDC dc, HWND child);
+  void OnDpiChanged(int dpi, const RECT& suggested);
+  void PaintBackground(HDC dc, HWND window, Rgb color);
+  template <typename Operation>
+  void Run(Operation operation);
+
+  std::optional<ui::ControlId> ControlOf(HWND window) const;
+  void MoveFocusByTabIndex(bool backwards);
+
+  HWND window_ = nullptr;
+  std::array<HWND, 11> controls_{};
+  int dpi_ = USER_DEFAULT_SCREEN_DPI;
+  bool destroyed_by_owner_ = false;
+  std::unique_ptr<ControlStyles> styles_;
+};
+
+// Runs the window's message loop until it is closed; the exit code.
+int RunMessageLoop(MainWindow& window);
+
+}  // namespace kestrune::win32
