@@ -13,7 +13,7 @@ ensure_packages() {
   fi
   echo "Installing: ${missing[*]}"
   $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
 # What the host build and its tests need.
@@ -21,4 +21,4 @@ HOST_PACKAGES=(cmake g++ make googletest)
 # What the Windows program needs to be built and run under Wine.
 WINDOWS_PACKAGES=(g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 fonts-liberation)
 # What the tests that look at real windows and the X clipboard need.
-DESKTOP_TEST_PACKAGES=(xvfb xauth xdotool xclip imagemagick icoutils)
+DESKTOP_TEST_PACKAGES=(xvfb xauth x11-utils xdotool xclip imagemagick icoutils)

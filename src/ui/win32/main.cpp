@@ -1,6 +1,7 @@
 // The Windows program's entry point: open the window, run its loop.
-#include <commctrl.h>
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include "error_report.h"
 #include "main_window.h"

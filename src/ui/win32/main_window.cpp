@@ -157,13 +157,19 @@ void MainWindow::ApplyDpi(int dpi) {
 }
 
 void MainWindow::FitComboHeight(HWND combo, int height) {
-  // The closed combo box's height follows its selection field: grow or
-  // shrink that field until the whole box is as tall as described.
-  RECT rect{};
-  GetWindowRect(combo, &rect);
-  const LRESULT field = SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
-  const LRESULT wanted = field + (height - (rect.bottom - rect.top));
-  if (wanted > 0 && wanted != field) SendMessageW(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), wanted);
+  // The closed combo box's height follows its selection field: adjust the
+  // field until the whole box is as tall as described. How a requested field
+  // height turns into the box's height differs between systems, so measure
+  // after each request.
+  auto request = SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+  for (int round = 0; round < 4; ++round) {
+    RECT rect{};
+    GetWindowRect(combo, &rect);
+    const int difference = height - (rect.bottom - rect.top);
+    if (difference == 0 || request + difference <= 0) return;
+    request += difference;
+    SendMessageW(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), request);
+  }
 }
 
 template <typename Operation>

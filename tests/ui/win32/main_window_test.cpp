@@ -1,0 +1,253 @@
+// The real window at 96 dots per inch: what it holds, where, in which font,
+// and how it answers the keyboard and the mouse.
+#include <windowsx.h>
+
+#include <vector>
+
+#include "readme_text.h"
+#include "win32_error.h"
+#include "window_fixture.h"
+
+namespace kestrune::win32::testing {
+namespace {
+
+using ui::ControlId;
+
+struct ExpectedControl {
+  ControlId id;
+  const wchar_t* class_name;
+  LONG type_style;  // the style bits that make the kind, -1 when none apply
+  RECT rect;        // in window-client pixels
+  const wchar_t* text;
+  const wchar_t* face;  // nullptr: the system's default font for controls
+  LONG weight;
+  bool italic;
+  bool enabled;
+};
+
+// Pixels as the window must show them at 96 dots per inch.
+const ExpectedControl kExpected[] = {
+    {ControlId::Frame3,
+     L"Button",
+     BS_GROUPBOX,
+     {8, 104, 329, 273},
+     L"ReadMe.txt",
+     L"Verdana",
+     700,
+     true,
+     true},
+    {ControlId::Text2, L"Edit", ES_MULTILINE, {16, 120, 321, 265}, nullptr, L"Arial", 400, false, false},
+    {ControlId::Frame4, L"Button", BS_GROUPBOX, {336, 8, 457, 273}, L"Colors", L"Verdana", 700, true, true},
+    {ControlId::Image1, L"Static", SS_BITMAP, {344, 24, 453, 267}, L"", nullptr, 0, false, true},
+    {ControlId::Frame2, L"Button", BS_GROUPBOX, {16, 48, 201, 97}, L"", nullptr, 0, false, true},
+    {ControlId::Command1, L"Button", BS_PUSHBUTTON, {152, 64, 193, 85}, L"Add", L"Arial", 400, false, true},
+    {ControlId::Combo1,
+     L"ComboBox",
+     CBS_DROPDOWN,
+     {24, 64, 145, 86},
+     L"01. Bright White",
+     L"Arial",
+     700,
+     false,
+     true},
+    {ControlId::Frame1,
+     L"Button",
+     BS_GROUPBOX,
+     {8, 8, 329, 73},
+     L"Enter Your Name",
+     L"Verdana",
+     700,
+     true,
+     true},
+    {ControlId::Command2,
+     L"Button",
+     BS_PUSHBUTTON,
+     {208, 48, 321, 69},
+     L"Copy  Name",
+     nullptr,
+     0,
+     false,
+     true},
+    {ControlId::Text1, L"Edit", -1, {16, 24, 321, 43}, L"", L"Arial", 700, false, true},
+    {ControlId::Label3,
+     L"Static",
+     SS_LEFT,
+     {200, 80, 329, 97},
+     L"Release: 11 - 06 - 2005",
+     L"Arial",
+     700,
+     false,
+     false},
+};
+
+LOGFONTW FontOf(HWND control) {
+  LOGFONTW font{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
+  return font;
+}
+
+TEST_F(MainWindowTest, WindowHasItsTitleAndClientSizeAndCannotBeResized) {
+  EXPECT_EQ(TextOf(window_->handle()), L"Kestrune [~] Color Name Maker");
+  RECT client{};
+  GetClientRect(window_->handle(), &client);
+  EXPECT_EQ(client.right, 465);
+  EXPECT_EQ(client.bottom, 278);
+  const LONG_PTR style = GetWindowLongPtrW(window_->handle(), GWL_STYLE);
+  EXPECT_FALSE(style & WS_THICKFRAME);
+  EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+  EXPECT_EQ(GetMenu(window_->handle()), nullptr);
+}
+
+TEST_F(MainWindowTest, EachControlHasItsPlaceKindTextFontAndState) {
+  LOGFONTW window_default{};
+  GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof window_default, &window_default);
+  for (const auto& e : kExpected) {
+    SCOPED_TRACE(ui::Describe(e.id).name);
+    const HWND control = Get(e.id);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(_wcsicmp(ClassOf(control).c_str(), e.class_name), 0) << "class " << ClassOf(control).size();
+    if (e.type_style >= 0) {
+      const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
+      const LONG_PTR mask = e.class_name[0] == L'B'   ? BS_TYPEMASK
+                            : e.class_name[0] == L'S' ? SS_TYPEMASK
+                                                      : e.type_style;
+      EXPECT_EQ(style & mask, e.type_style);
+    }
+    const RECT r = ClientRectOf(window_->handle(), control);
+    EXPECT_EQ(r.left, e.rect.left);
+    EXPECT_EQ(r.top, e.rect.top);
+    EXPECT_EQ(r.right, e.rect.right);
+    EXPECT_EQ(r.bottom, e.rect.bottom);
+    if (e.text != nullptr) {
+      EXPECT_EQ(TextOf(control), e.text);
+    }
+    EXPECT_EQ(IsWindowEnabled(control) != FALSE, e.enabled);
+    if (ui::Describe(e.id).kind == ui::ControlKind::Picture) continue;
+    const LOGFONTW font = FontOf(control);
+    if (e.face == nullptr) {
+      EXPECT_STREQ(font.lfFaceName, window_default.lfFaceName);
+      EXPECT_EQ(font.lfHeight, window_default.lfHeight);
+    } else {
+      EXPECT_STREQ(font.lfFaceName, e.face);
+      EXPECT_EQ(font.lfHeight, -11) << "8.25 points at 96 dots per inch";
+      EXPECT_EQ(font.lfWeight, e.weight);
+      EXPECT_EQ(font.lfItalic != 0, e.italic);
+    }
+  }
+}
+
+TEST_F(MainWindowTest, ControlsStackAsDescribedInsideTheirFrames) {
+  std::vector<HWND> top_level;
+  for (HWND w = GetWindow(window_->handle(), GW_CHILD); w != nullptr; w = GetWindow(w, GW_HWNDNEXT))
+    top_level.push_back(w);
+  const std::vector<HWND> expected{Get(ControlId::Frame3), Get(ControlId::Frame4), Get(ControlId::Frame2),
+                                   Get(ControlId::Frame1), Get(ControlId::Label3)};
+  EXPECT_EQ(top_level, expected);
+  EXPECT_EQ(GetParent(Get(ControlId::Text1)), Get(ControlId::Frame1));
+  EXPECT_EQ(GetParent(Get(ControlId::Combo1)), Get(ControlId::Frame2));
+  EXPECT_EQ(GetParent(Get(ControlId::Text2)), Get(ControlId::Frame3));
+  EXPECT_EQ(GetParent(Get(ControlId::Image1)), Get(ControlId::Frame4));
+}
+
+TEST_F(MainWindowTest, TheReadMeBoxHoldsTheTextAndTakesNoInput) {
+  EXPECT_EQ(TextOf(Get(ControlId::Text2)), ToWide(ui::ReadMeText()));
+  const LONG_PTR style = GetWindowLongPtrW(Get(ControlId::Text2), GWL_STYLE);
+  EXPECT_FALSE(style & (WS_VSCROLL | WS_HSCROLL));
+  EXPECT_FALSE(style & ES_AUTOVSCROLL) << "lines wrap at word boundaries";
+}
+
+TEST_F(MainWindowTest, ChooserListsTheThirtyColoursAndNameBoxTakesFifteenUnits) {
+  const HWND combo = Get(ControlId::Combo1);
+  ASSERT_EQ(SendMessageW(combo, CB_GETCOUNT, 0, 0), 30);
+  const auto table = ColorTable();
+  for (int i = 0; i < 30; ++i) {
+    wchar_t label[64] = {};
+    SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(label));
+    EXPECT_EQ(label, ToWide(table[static_cast<std::size_t>(i)].label));
+  }
+  EXPECT_EQ(SendMessageW(Get(ControlId::Text1), EM_GETLIMITTEXT, 0, 0), 15);
+}
+
+TEST_F(MainWindowTest, TypingStopsAtFifteenUnits) {
+  TypeText(L"abcdefghijklmnopqrst");
+  EXPECT_EQ(TextOf(Get(ControlId::Text1)), L"abcdefghijklmno");
+}
+
+TEST_F(MainWindowTest, FocusStartsInTheNameBoxAndTabCyclesByTabIndex) {
+  EXPECT_EQ(GetFocus(), Get(ControlId::Text1));
+  const ControlId forward[] = {ControlId::Combo1, ControlId::Command1, ControlId::Command2, ControlId::Text1,
+                               ControlId::Combo1};
+  for (ControlId id : forward) {
+    PressKey(VK_TAB);
+    HWND focus = GetFocus();
+    if (id == ControlId::Combo1) focus = GetAncestor(focus, GA_PARENT);  // the combo box's edit field
+    EXPECT_EQ(focus, Get(id)) << ui::Describe(id).name;
+  }
+  PressKey(VK_TAB, true);
+  EXPECT_EQ(GetFocus(), Get(ControlId::Text1)) << "Shift+Tab goes back";
+  PressKey(VK_TAB, true);
+  EXPECT_EQ(GetFocus(), Get(ControlId::Command2)) << "and round";
+}
+
+TEST_F(MainWindowTest, EnterAndEscapeClickNeitherButton) {
+  SetWindowTextW(Get(ControlId::Text1), L"Bob");
+  SetClipboardText(L"untouched");
+  for (ControlId id : {ControlId::Text1, ControlId::Combo1, ControlId::Command1, ControlId::Command2}) {
+    SetFocus(Get(id));
+    Pump(50);
+    PressKey(VK_RETURN);
+    PressKey(VK_ESCAPE);
+    EXPECT_EQ(TextOf(Get(ControlId::Text1)), L"Bob") << ui::Describe(id).name;
+    EXPECT_EQ(ClipboardText(), L"untouched") << ui::Describe(id).name;
+    EXPECT_TRUE(IsWindow(window_->handle()));
+  }
+}
+
+TEST_F(MainWindowTest, AddAndCopyNameByClicks) {
+  SetWindowTextW(Get(ControlId::Text1), L"Bob");
+  SetWindowTextW(Get(ControlId::Combo1), L"02. Bright Red");
+  Click(ControlId::Command1);
+  Click(ControlId::Command1);
+  EXPECT_EQ(TextOf(Get(ControlId::Text1)), L"Bob\u0002\u0002");
+  SendMessageW(Get(ControlId::Combo1), CB_SETCURSEL, 29, 0);  // picked from the list
+  Click(ControlId::Command1);
+  EXPECT_EQ(TextOf(Get(ControlId::Text1)), L"Bob\u0002\u0002\u001F");
+  SetWindowTextW(Get(ControlId::Combo1), L"02. bright red");
+  Click(ControlId::Command1);
+  EXPECT_EQ(TextOf(Get(ControlId::Text1)), L"Bob\u0002\u0002\u001F") << "no label, no code";
+
+  SetClipboardText(L"something else");
+  Click(ControlId::Command2);
+  EXPECT_EQ(ClipboardText(), L"Bob\u0002\u0002\u001F");
+  EXPECT_EQ(TextOf(Get(ControlId::Text1)), L"Bob\u0002\u0002\u001F");
+  EXPECT_EQ(GetFocus(), Get(ControlId::Command2)) << "Add and Copy Name leave the focus alone";
+}
+
+TEST_F(MainWindowTest, CopyOfAnEmptyNameLeavesTheEmptyText) {
+  SetClipboardText(L"something else");
+  Click(ControlId::Command2);
+  EXPECT_EQ(ClipboardText(), L"");
+}
+
+TEST_F(MainWindowTest, BackgroundsAreTheDescribedColours) {
+  Pump(200);
+  const HDC screen = GetDC(nullptr);
+  auto pixel_at = [&](ControlId id, int dx, int dy) {
+    RECT r{};
+    GetWindowRect(Get(id), &r);
+    return GetPixel(screen, r.right - dx, r.bottom - dy);
+  };
+  RECT client{};
+  GetClientRect(window_->handle(), &client);
+  POINT corner{client.right - 3, client.bottom - 3};
+  ClientToScreen(window_->handle(), &corner);
+  EXPECT_EQ(GetPixel(screen, corner.x, corner.y), RGB(224, 224, 224)) << "window";
+  EXPECT_EQ(pixel_at(ControlId::Text1, 10, 6), RGB(64, 64, 64)) << "name box";
+  EXPECT_EQ(pixel_at(ControlId::Combo1, 30, 6), RGB(64, 64, 64)) << "chooser";
+  EXPECT_EQ(pixel_at(ControlId::Text2, 10, 10), RGB(255, 255, 255)) << "read-me box";
+  EXPECT_EQ(pixel_at(ControlId::Frame2, 20, 4), RGB(224, 224, 224)) << "frame";
+  ReleaseDC(nullptr, screen);
+}
+
+}  // namespace
+}  // namespace kestrune::win32::testing

@@ -1,0 +1,44 @@
+// The real main window, opened and shown, with what the tests need to drive
+// it as a user would: pump its messages, press keys, click, and read the
+// clipboard.
+#pragma once
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "main_window.h"
+
+namespace kestrune::win32::testing {
+
+// Runs the window's message loop for a while.
+void Pump(MainWindow& window, DWORD milliseconds = 100);
+
+std::wstring TextOf(HWND window);
+std::wstring ClassOf(HWND window);
+// A window's rectangle in the main window's client coordinates.
+RECT ClientRectOf(HWND main, HWND control);
+
+std::optional<std::wstring> ClipboardText();
+void SetClipboardText(const std::wstring& text);
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override { window_.reset(); }
+
+  HWND Get(ui::ControlId id) const { return window_->Control(id); }
+  void Pump(DWORD milliseconds = 100) { testing::Pump(*window_, milliseconds); }
+  // Keys and clicks through the system's input queue, as from a keyboard.
+  void PressKey(WORD key, bool shift = false);
+  void Click(ui::ControlId id);
+  void TypeText(const std::wstring& text);
+
+  std::unique_ptr<MainWindow> window_;
+};
+
+}  // namespace kestrune::win32::testing
