@@ -129,7 +129,15 @@ void MainWindow::CreateControls(HINSTANCE instance) {
       case ui::Content::ColorLabels:
         for (const auto& entry : ColorTable())
           SendMessageW(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(entry.label).c_str()));
-        SetWindowTextW(control, ToWide(c.text).c_str());
+        // The initial text is one of the labels: show it as the picked entry,
+        // so that the arrow keys and the list start from there.
+        {
+          const std::wstring text = ToWide(c.text);
+          const LRESULT index = SendMessageW(control, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                             reinterpret_cast<LPARAM>(text.c_str()));
+          SendMessageW(control, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+          SetWindowTextW(control, text.c_str());
+        }
         break;
       case ui::Content::ColorLegend:
       case ui::Content::None: break;

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# A user at the X desktop: types a name, picks colours from the chooser,
+# clicks Add and Copy Name; then another X program reads the clipboard.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/desktop_lib.sh"
+start_program "$1"
+
+click_at 100 33                  # the name box
+xdotool type --delay 50 "Bob"
+click_at 137 75                  # the chooser's arrow: its list opens
+xdotool key --delay 100 Down Return  # the entry below "01. Bright White"
+click_at 172 74                  # Add
+click_at 172 74                  # Add again
+click_at 60 75                   # the chooser's text
+xdotool key ctrl+a
+xdotool type --delay 50 "30. Orange"
+click_at 172 74                  # Add
+click_at 264 58                  # Copy  Name
+sleep 0.5
+
+got=$(timeout 10 xclip -selection clipboard -o | od -An -tx1 | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
+expected="42 6f 62 02 02 1f"      # "Bob", Bright Red twice, Orange
+[ "$got" = "$expected" ] || fail "clipboard holds '$got', expected '$expected'"
+echo "clipboard: $got"

@@ -1,0 +1,40 @@
+# Shared by the tests that drive the Windows program from outside Wine, on
+# the display and Wine prefix the test command prepared.
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+[ -n "${DISPLAY:-}" ] || fail "no DISPLAY: run these tests through scripts/test"
+
+# Starts the program and sets WINDOW, and X and Y: the client area's
+# top-left corner on the screen (Wine's window without a window manager
+# is the client area itself).
+start_program() {
+  wine "$1" >/dev/null 2>&1 &
+  PROGRAM_PID=$!
+  trap stop_program EXIT
+  WINDOW=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kestrune \[~\] Color Name Maker$' | head -n 1)
+  [ -n "$WINDOW" ] || fail "the window did not appear"
+  eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+  [ "$WIDTH" = 465 ] && [ "$HEIGHT" = 278 ] || fail "client area is ${WIDTH}x${HEIGHT}, not 465x278"
+  sleep 1  # let it paint
+}
+
+stop_program() {
+  local status=$?
+  kill "$PROGRAM_PID" 2>/dev/null || true
+  wait "$PROGRAM_PID" 2>/dev/null || true
+  for file in "${CLEANUP_FILES[@]}"; do rm -f "$file"; done
+  exit "$status"
+}
+CLEANUP_FILES=()
+
+# Clicks at client coordinates.
+click_at() {
+  xdotool mousemove "$((X + $1))" "$((Y + $2))" click 1
+  sleep 0.3
+}
+
+# The screen's pixel at client coordinates, as "r,g,b".
+pixel_at() {
+  convert "$1" -format "%[fx:int(255*p{$((X + $2)),$((Y + $3))}.r)],%[fx:int(255*p{$((X + $2)),$((Y + $3))}.g)],%[fx:int(255*p{$((X + $2)),$((Y + $3))}.b)]" info:
+}

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# The program file: a 32-bit Windows GUI program that needs only Windows'
+# own DLLs and asks for ASLR and DEP.
+set -euo pipefail
+fail() { echo "FAIL: $*" >&2; exit 1; }
+headers=$(i686-w64-mingw32-objdump -p "$1")
+
+grep -q "^Magic[[:space:]]*010b[[:space:]]*(PE32)" <<<"$headers" || fail "not a 32-bit PE file"
+grep -q "^Subsystem[[:space:]]*00000002[[:space:]]*(Windows GUI)" <<<"$headers" || fail "not a GUI program"
+grep -qw DYNAMIC_BASE <<<"$headers" || fail "no DYNAMIC_BASE"
+grep -qw NX_COMPAT <<<"$headers" || fail "no NX_COMPAT"
+
+allowed="KERNEL32.dll USER32.dll GDI32.dll COMCTL32.dll msvcrt.dll"
+dlls=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers")
+[ -n "$dlls" ] || fail "no imports found"
+for dll in $dlls; do
+  grep -qiw -- "$dll" <<<"$allowed" || fail "imports $dll, which is not a Windows system DLL"
+done
+echo "imports: $(echo $dlls)"
