@@ -1,0 +1,54 @@
+#include "legend_pixmap.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace kestrune::qt {
+
+QImage ToQImage(const Image& image) {
+  QImage out(image.width, image.height, QImage::Format_RGB888);
+  for (int y = 0; y < image.height; ++y) {
+    uchar* line = out.scanLine(y);
+    for (int x = 0; x < image.width; ++x) {
+      const Rgb pixel = image.At(x, y);
+      uchar* at = line + 3 * x;
+      at[0] = pixel.r;
+      at[1] = pixel.g;
+      at[2] = pixel.b;
+    }
+  }
+  return out;
+}
+
+int LegendScale(qreal device_pixel_ratio) {
+  return std::max(1, static_cast<int>(std::floor(device_pixel_ratio)));
+}
+
+QPixmap LegendPixmap(const QImage& legend, qreal device_pixel_ratio) {
+  const int scale = LegendScale(device_pixel_ratio);
+  QPixmap pixmap = QPixmap::fromImage(
+      scale == 1 ? legend
+                 : legend.scaled(legend.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+  pixmap.setDevicePixelRatio(scale);
+  return pixmap;
+}
+
+LegendView::LegendView(QImage legend, QWidget* parent) : QLabel(parent), legend_(std::move(legend)) {
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  FitToScreen();
+}
+
+void LegendView::paintEvent(QPaintEvent* event) {
+  FitToScreen();
+  QLabel::paintEvent(event);
+}
+
+void LegendView::FitToScreen() {
+  const qreal ratio = devicePixelRatioF();
+  if (LegendScale(ratio) == scale_) return;
+  scale_ = LegendScale(ratio);
+  setPixmap(LegendPixmap(legend_, ratio));
+}
+
+}  // namespace kestrune::qt

@@ -1,0 +1,22 @@
+// The Linux desktop program's entry point: open the window, run the loop.
+#include <QApplication>
+
+#include "error_report.h"
+#include "main_window.h"
+#include "qt_name_controls.h"
+#include "startup_probe.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QGuiApplication::setDesktopFileName(QStringLiteral("kestrune-color-name-maker"));
+  try {
+    kestrune::qt::SystemClipboard clipboard;
+    kestrune::qt::MainWindow window(clipboard);
+    window.show();
+    kestrune::qt::ExitOnFirstShowIfAsked(window);
+    return QApplication::exec();
+  } catch (const std::exception& error) {
+    kestrune::qt::ReportError(nullptr, error, "The program cannot start.");
+    return 1;
+  }
+}

@@ -1,0 +1,313 @@
+#include "main_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "color_table.h"
+#include "error_report.h"
+#include "legend_image.h"
+#include "legend_pixmap.h"
+#include "name_operations.h"
+#include "qt_name_controls.h"
+#include "readme_text.h"
+#include "twips.h"
+
+namespace kestrune::qt {
+namespace {
+
+using ui::ColorSpec;
+using ui::ControlId;
+using ui::ControlKind;
+
+// Qt lays widgets out in device-independent pixels, 96 to the inch.
+constexpr int kLogicalDpi = 96;
+
+constexpr int Pixels(int twips) {
+  return ui::TwipsToPixels(twips, kLogicalDpi);
+}
+
+QRect GeometryOf(const ui::ControlDescription& c) {
+  return {Pixels(c.left), Pixels(c.top), Pixels(c.width), Pixels(c.height)};
+}
+
+// Where each kind of widget takes its background and its text colour from.
+QPalette::ColorRole BackgroundRole(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::TextBox:
+    case ControlKind::ComboBox: return QPalette::Base;
+    case ControlKind::PushButton: return QPalette::Button;
+    case ControlKind::Frame:
+    case ControlKind::Label:
+    case ControlKind::Picture: break;
+  }
+  return QPalette::Window;
+}
+
+QPalette::ColorRole ForegroundRole(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::TextBox:
+    case ControlKind::ComboBox: return QPalette::Text;
+    case ControlKind::PushButton: return QPalette::ButtonText;
+    case ControlKind::Frame:
+    case ControlKind::Label:
+    case ControlKind::Picture: break;
+  }
+  return QPalette::WindowText;
+}
+
+std::optional<QColor> ColorOf(const ColorSpec& spec) {
+  switch (spec.kind) {
+    case ColorSpec::Kind::Fixed: return QColor(spec.rgb.r, spec.rgb.g, spec.rgb.b);
+    case ColorSpec::Kind::System:
+      if (const auto role = SystemColorRole(spec.system_index))
+        return QGuiApplication::palette().color(QPalette::Active, *role);
+      break;
+    case ColorSpec::Kind::Default: break;
+  }
+  return std::nullopt;
+}
+
+// A palette that sets only the described colours, in every colour group so
+// that a disabled control keeps them; the rest comes from the parent.
+QPalette PaletteFor(const ui::ControlDescription& c) {
+  QPalette palette;
+  if (const auto background = ColorOf(c.background)) palette.setColor(BackgroundRole(c.kind), *background);
+  if (const auto foreground = ColorOf(c.foreground)) palette.setColor(ForegroundRole(c.kind), *foreground);
+  return palette;
+}
+
+QString ReadMeForDisplay() {
+  return ToQString(ui::ReadMeText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+[[noreturn]] void ContentMismatch(const ui::ControlDescription& c) {
+  throw std::logic_error("the control " + std::string(c.name) + " cannot hold its content");
+}
+
+QWidget* NewWidget(const ui::ControlDescription& c, QWidget* parent) {
+  const QString text = ToQString(c.text);
+  switch (c.kind) {
+    case ControlKind::Frame: return new QGroupBox(text, parent);
+    case ControlKind::TextBox:
+      if (c.multiline) {
+        auto* box = new QPlainTextEdit(text, parent);
+        box->setReadOnly(true);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        box->setWordWrapMode(QTextOption::WordWrap);
+        return box;
+      } else {
+        auto* box = new QLineEdit(text, parent);
+        if (c.max_length != 0) box->setMaxLength(static_cast<int>(c.max_length));
+        return box;
+      }
+    case ControlKind::ComboBox: {
+      auto* combo = new QComboBox(parent);
+      combo->setEditable(true);
+      combo->setInsertPolicy(QComboBox::NoInsert);
+      // What is typed stays as typed: only an exact label names a colour.
+      combo->setCompleter(nullptr);
+      return combo;
+    }
+    case ControlKind::PushButton: {
+      auto* button = new QPushButton(text, parent);
+      // No button answers Enter.
+      button->setAutoDefault(false);
+      button->setDefault(false);
+      return button;
+    }
+    case ControlKind::Label: {
+      auto* label = new QLabel(text, parent);
+      label->setTextFormat(Qt::PlainText);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      return label;
+    }
+    case ControlKind::Picture:
+      if (c.content != ui::Content::ColorLegend) ContentMismatch(c);
+      return new LegendView(ToQImage(DrawColorLegend()), parent);
+  }
+  throw std::logic_error("the control " + std::string(c.name) + " is of no known kind");
+}
+
+}  // namespace
+
+bool TakesFocus(const ui::ControlDescription& c) {
+  if (!c.tab_index || !c.enabled) return false;
+  switch (c.kind) {
+    case ControlKind::TextBox: return !c.multiline;  // the read-me box is for reading
+    case ControlKind::ComboBox:
+    case ControlKind::PushButton: return true;
+    case ControlKind::Frame:
+    case ControlKind::Label:
+    case ControlKind::Picture: break;
+  }
+  return false;
+}
+
+QFont FontFor(const ui::FontSpec& spec) {
+  if (spec.IsWindowDefault()) {
+    QFont font = QApplication::font();
+    font.setResolveMask(QFont::AllPropertiesResolved);
+    return font;
+  }
+  QFont font(ToQString(spec.face));
+  font.setPointSizeF(spec.size_centipoints / 100.0);
+  font.setWeight(static_cast<QFont::Weight>(spec.weight));
+  font.setItalic(spec.italic);
+  return font;
+}
+
+std::optional<QPalette::ColorRole> SystemColorRole(int system_index) {
+  struct Row {
+    int index;
+    QPalette::ColorRole role;
+  };
+  // The caption text (9) is drawn on the caption, as highlighted text is on
+  // the highlight: both are the light text of the desktop's accent colour.
+  static constexpr Row kRows[] = {
+      {5, QPalette::Base},              // window background
+      {8, QPalette::Text},              // window text
+      {9, QPalette::HighlightedText},   // caption text
+      {13, QPalette::Highlight},        // highlight
+      {14, QPalette::HighlightedText},  // highlighted text
+      {15, QPalette::Button},           // button face
+      {18, QPalette::ButtonText},       // button text
+  };
+  const auto* row = std::ranges::find(kRows, system_index, &Row::index);
+  if (row == std::end(kRows)) return std::nullopt;
+  return row->role;
+}
+
+MainWindow::MainWindow(Clipboard& clipboard, QWidget* parent) : QWidget(parent), clipboard_(clipboard) {
+  const auto& form = ui::MainForm();
+  setWindowTitle(ToQString(form.title));
+  setWindowIcon(QIcon(QStringLiteral(":/icons/kestrune.ico")));
+  setFixedSize(Pixels(form.client_width), Pixels(form.client_height));
+
+  for (const auto& c : form.controls) Create(c);
+  // A widget raised goes over all its siblings: raising the bottom one first
+  // stacks them as described.
+  for (auto c = form.controls.rbegin(); c != form.controls.rend(); ++c) Control(c->id)->raise();
+  ApplyFontsAndColors();
+  OrderFocus();
+
+  name_box_ = qobject_cast<QLineEdit*>(Control(ControlId::Text1));
+  chooser_ = qobject_cast<QComboBox*>(Control(ControlId::Combo1));
+  auto* add = qobject_cast<QPushButton*>(Control(ControlId::Command1));
+  auto* copy_name = qobject_cast<QPushButton*>(Control(ControlId::Command2));
+  if (name_box_ == nullptr || chooser_ == nullptr || add == nullptr || copy_name == nullptr)
+    throw std::logic_error("the window's description lacks the name box, the chooser or a button");
+  connect(add, &QPushButton::clicked, this, &MainWindow::Add);
+  connect(copy_name, &QPushButton::clicked, this, &MainWindow::CopyName);
+}
+
+QWidget* MainWindow::Create(const ui::ControlDescription& c) {
+  QWidget*& slot = controls_[static_cast<std::size_t>(c.id)];
+  if (slot != nullptr) return slot;
+  // A frame holds its controls, placed from its own top-left corner.
+  QWidget* parent = c.parent ? Create(ui::Describe(*c.parent)) : this;
+  QWidget* widget = NewWidget(c, parent);
+  widget->setObjectName(QString::fromLatin1(c.name.data(), static_cast<qsizetype>(c.name.size())));
+  widget->setGeometry(GeometryOf(c));
+  widget->setEnabled(c.enabled);
+  widget->setFocusPolicy(TakesFocus(c) ? Qt::StrongFocus : Qt::NoFocus);
+  FillContent(*widget, c);
+  slot = widget;
+  return widget;
+}
+
+void MainWindow::FillContent(QWidget& widget, const ui::ControlDescription& c) {
+  switch (c.content) {
+    case ui::Content::ReadMeText:
+      if (auto* box = qobject_cast<QPlainTextEdit*>(&widget)) {
+        box->setPlainText(ReadMeForDisplay());
+        return;
+      }
+      ContentMismatch(c);
+    case ui::Content::ColorLabels:
+      if (auto* combo = qobject_cast<QComboBox*>(&widget)) {
+        for (const auto& entry : ColorTable()) combo->addItem(ToQString(entry.label));
+        // The initial text is one of the labels: show it as the picked entry,
+        // so that the arrow keys and the list start from there.
+        const QString text = ToQString(c.text);
+        combo->setCurrentIndex(combo->findText(text));
+        combo->setEditText(text);
+        return;
+      }
+      ContentMismatch(c);
+    case ui::Content::ColorLegend:
+    case ui::Content::None: return;
+  }
+}
+
+void MainWindow::OrderFocus() {
+  std::vector<const ui::ControlDescription*> stops;
+  for (const auto& c : ui::MainForm().controls)
+    if (TakesFocus(c)) stops.push_back(&c);
+  if (stops.empty()) return;
+  std::ranges::sort(stops, {}, [](const auto* c) { return *c->tab_index; });
+  // Qt's focus chain is a ring and every other widget is passed over, so
+  // from the last stop Tab comes round to the first.
+  for (std::size_t i = 1; i < stops.size(); ++i)
+    setTabOrder(Control(stops[i - 1]->id), Control(stops[i]->id));
+  Control(stops.front()->id)->setFocus();
+}
+
+void MainWindow::ApplyFontsAndColors() {
+  const auto& form = ui::MainForm();
+  QPalette own;
+  own.setColor(QPalette::Window, QColor(form.background.r, form.background.g, form.background.b));
+  setPalette(own);
+  for (const auto& c : form.controls) {
+    QWidget* widget = Control(c.id);
+    widget->setFont(FontFor(c.font));
+    widget->setPalette(PaletteFor(c));
+    // A frame paints its own background, as it may stand over another.
+    widget->setAutoFillBackground(c.background.kind != ColorSpec::Kind::Default &&
+                                  BackgroundRole(c.kind) == QPalette::Window);
+  }
+}
+
+bool MainWindow::event(QEvent* event) {
+  if (event->type() == QEvent::ApplicationFontChange || event->type() == QEvent::ApplicationPaletteChange)
+    ApplyFontsAndColors();
+  return QWidget::event(event);
+}
+
+template <typename Operation>
+void MainWindow::Run(Operation operation) {
+  // A failed step leaves the name as it was; the user is told and goes on.
+  try {
+    operation();
+  } catch (const std::exception& error) {
+    ReportError(this, error, "The name in the box is kept as it was; please try again.");
+  }
+}
+
+void MainWindow::Add() {
+  Run([this] {
+    ComboBoxChooser chooser(*chooser_);
+    LineEditNameBox name_box(*name_box_);
+    AppendColorCode(chooser, name_box);
+  });
+}
+
+void MainWindow::CopyName() {
+  Run([this] {
+    LineEditNameBox name_box(*name_box_);
+    CopyNameToClipboard(name_box, clipboard_);
+  });
+}
+
+}  // namespace kestrune::qt

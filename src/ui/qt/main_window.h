@@ -1,0 +1,65 @@
+// Form1 with Qt Widgets: the window and its controls, built from the
+// window's description, with the two buttons wired to the name operations.
+#pragma once
+
+#include <QFont>
+#include <QPalette>
+#include <QWidget>
+#include <array>
+#include <optional>
+
+#include "form_description.h"
+#include "name_controls.h"
+
+class QComboBox;
+class QLineEdit;
+
+namespace kestrune::qt {
+
+class MainWindow final : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Creates the window and all its controls, hidden. Add and Copy Name use
+  // `clipboard`, which must outlive the window.
+  explicit MainWindow(Clipboard& clipboard, QWidget* parent = nullptr);
+
+  QWidget* Control(ui::ControlId id) const { return controls_[static_cast<std::size_t>(id)]; }
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  static constexpr std::size_t kControlCount = static_cast<std::size_t>(ui::ControlId::Label3) + 1;
+
+  QWidget* Create(const ui::ControlDescription& c);
+  void FillContent(QWidget& widget, const ui::ControlDescription& c);
+  void OrderFocus();
+  // Fonts and colours follow the application's, which may change while the
+  // program runs; this applies them all anew.
+  void ApplyFontsAndColors();
+  void Add();
+  void CopyName();
+  template <typename Operation>
+  void Run(Operation operation);
+
+  Clipboard& clipboard_;
+  std::array<QWidget*, kControlCount> controls_{};  // owned by the window
+  QLineEdit* name_box_ = nullptr;
+  QComboBox* chooser_ = nullptr;
+};
+
+// True for the controls Tab stops at: enabled ones with a tab index that
+// take typing or clicks from the keyboard.
+bool TakesFocus(const ui::ControlDescription& c);
+
+// The font a description asks for; for one that names none, the
+// application's default font, set explicitly so that it is not taken from
+// the frame around the control.
+QFont FontFor(const ui::FontSpec& spec);
+
+// One of the platform's numbered system colours (the Windows numbering the
+// description uses) as the role of the application's palette nearest to it.
+std::optional<QPalette::ColorRole> SystemColorRole(int system_index);
+
+}  // namespace kestrune::qt
