@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# `cmake --install` of the desktop program into an empty prefix: exactly the
+# program, its .desktop file and the icon theme's PNG files, each where the
+# desktop looks for it, and the installed program starts.
+#
+#   install_layout_test.sh CMAKE BUILD_DIR DESKTOP_FILE
+set -euo pipefail
+cmake=$1
+build=$2
+desktop_source=$3
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+prefix=$(mktemp -d /tmp/kestrune-install.XXXXXX)
+trap 'rm -rf "$prefix"' EXIT
+"$cmake" --install "$build" --prefix "$prefix" --component desktop_program >/dev/null
+
+expected="bin/kestrune-color-name-maker
+share/applications/kestrune-color-name-maker.desktop"
+for size in 16 24 32 48 128; do
+  expected+=$'\n'"share/icons/hicolor/${size}x${size}/apps/kestrune-color-name-maker.png"
+done
+actual=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
+expected=$(LC_ALL=C sort <<<"$expected")
+[ "$actual" = "$expected" ] || fail $'installed files differ:\n'"$(diff <(echo "$expected") <(echo "$actual"))"
+
+[ -x "$prefix/bin/kestrune-color-name-maker" ] || fail "the program is not executable"
+cmp -s "$desktop_source" "$prefix/share/applications/kestrune-color-name-maker.desktop" ||
+  fail "the installed .desktop file is not the project's"
+desktop=$prefix/share/applications/kestrune-color-name-maker.desktop
+grep -qx 'Exec=kestrune-color-name-maker' "$desktop" || fail "Exec does not name the installed program"
+grep -qx 'Icon=kestrune-color-name-maker' "$desktop" || fail "Icon does not name the installed icon"
+for size in 16 24 32 48 128; do
+  png=$prefix/share/icons/hicolor/${size}x${size}/apps/kestrune-color-name-maker.png
+  got=$(identify -format '%m %wx%h' "$png")
+  [ "$got" = "PNG ${size}x${size}" ] || fail "$png is $got"
+done
+
+# The installed program runs: it opens its window and, asked to, reports
+# having shown it and ends.
+shown=$(KESTRUNE_BENCH_EXIT_ON_SHOW=1 QT_QPA_PLATFORM=offscreen timeout 20 \
+  "$prefix/bin/kestrune-color-name-maker" 2>/dev/null) || fail "the installed program failed"
+[[ "$shown" =~ ^shown\ [0-9]+$ ]] || fail "the installed program said [$shown]"
+echo "PASS"
