@@ -7,6 +7,7 @@
 
 #include "color_table.h"
 #include "error_report.h"
+#include "legend_bitmap.h"
 #include "name_operations.h"
 #include "readme_text.h"
 #include "resource_ids.h"
@@ -40,7 +41,8 @@ WindowClassOf ClassFor(const ui::ControlDescription& c) {
       return {WC_COMBOBOXW, kChild | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 0};
     case ControlKind::PushButton: return {WC_BUTTONW, kChild | WS_TABSTOP | BS_PUSHBUTTON, 0};
     case ControlKind::Label: return {WC_STATICW, kChild | SS_LEFT | SS_NOPREFIX, 0};
-    case ControlKind::Picture: return {WC_STATICW, kChild | SS_BITMAP, 0};
+    // Centred and never resized: the picture keeps its own pixels.
+    case ControlKind::Picture: return {WC_STATICW, kChild | SS_BITMAP | SS_CENTERIMAGE, 0};
   }
   return {WC_STATICW, kChild, 0};
 }
@@ -157,6 +159,12 @@ void MainWindow::ApplyDpi(int dpi) {
     SetWindowPos(control, nullptr, ui::TwipsToPixels(c.left, dpi), ui::TwipsToPixels(c.top, dpi), width,
                  window_height, SWP_NOZORDER | SWP_NOACTIVATE);
     if (c.kind == ControlKind::ComboBox) FitComboHeight(control, height);
+    if (c.content == ui::Content::ColorLegend) {
+      auto legend = MakeLegendBitmap(dpi);
+      SendMessageW(control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(legend.get()));
+      SetWindowPos(control, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+      legend_ = std::move(legend);
+    }
   }
   // The old fonts go only once no control uses them.
   styles_ = std::move(styles);

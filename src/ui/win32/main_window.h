@@ -10,6 +10,7 @@
 
 #include "control_styles.h"
 #include "form_description.h"
+#include "gdi_object.h"
 
 namespace kestrune::win32 {
 
@@ -59,6 +60,7 @@ class MainWindow {
   int dpi_ = USER_DEFAULT_SCREEN_DPI;
   bool destroyed_by_owner_ = false;
   std::unique_ptr<ControlStyles> styles_;
+  UniqueBitmap legend_;
 };
 
 // Runs the window's message loop until it is closed; the exit code.

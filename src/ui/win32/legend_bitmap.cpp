@@ -1,0 +1,39 @@
+#include "legend_bitmap.h"
+
+#include <cstring>
+
+#include "image_scaling.h"
+#include "legend_image.h"
+#include "win32_error.h"
+
+namespace kestrune::win32 {
+
+UniqueBitmap MakeLegendBitmap(int dpi) {
+  const Image legend = ScaleByWholeFactor(DrawColorLegend(), WholeScaleFactor(dpi));
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = legend.width;
+  info.bmiHeader.biHeight = -legend.height;  // top row first
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!bitmap) ThrowLastError("Could not create the colour legend picture");
+  // Rows of a DIB are padded to four bytes and hold blue, green, red.
+  const auto stride = static_cast<std::size_t>((legend.width * 3 + 3) & ~3);
+  auto* rows = static_cast<unsigned char*>(bits);
+  for (int y = 0; y < legend.height; ++y) {
+    unsigned char* out = rows + static_cast<std::size_t>(y) * stride;
+    for (int x = 0; x < legend.width; ++x) {
+      const Rgb pixel = legend.At(x, y);
+      *out++ = pixel.b;
+      *out++ = pixel.g;
+      *out++ = pixel.r;
+    }
+  }
+  GdiFlush();
+  return bitmap;
+}
+
+}  // namespace kestrune::win32
