@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include "error_report.h"
+#include "error_text.h"
 #include "main_window.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show_command) {
@@ -20,7 +21,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show_command) {
     window.Show(show_command);
     return kestrune::win32::RunMessageLoop(window);
   } catch (const std::exception& error) {
-    kestrune::win32::ReportError(nullptr, error, "The program cannot start.");
+    kestrune::win32::ReportError(nullptr, error, kestrune::ui::kAfterFailedStart);
     return 1;
   }
 }

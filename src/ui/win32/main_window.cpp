@@ -7,6 +7,7 @@
 
 #include "color_table.h"
 #include "error_report.h"
+#include "error_text.h"
 #include "legend_bitmap.h"
 #include "name_operations.h"
 #include "readme_text.h"
@@ -194,7 +195,7 @@ void MainWindow::Run(Operation operation) {
   try {
     operation();
   } catch (const std::exception& error) {
-    ReportError(window_, error, "The name in the box is kept as it was; please try again.");
+    ReportError(window_, error, ui::kAfterFailedOperation);
   }
 }
 
