@@ -14,12 +14,13 @@ UniqueFont MakeFont(const LOGFONTW& description) {
   return font;
 }
 
-// The system's default font for controls, at the window's resolution.
+// The system's default font for controls, at the window's resolution. The
+// stock font is made for the system's resolution, not for 96 dots per inch.
 UniqueFont MakeWindowDefaultFont(int dpi) {
   LOGFONTW description{};
   if (GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof description, &description) == 0)
     ThrowLastError("Could not read the default font");
-  description.lfHeight = MulDiv(description.lfHeight, dpi, USER_DEFAULT_SCREEN_DPI);
+  description.lfHeight = MulDiv(description.lfHeight, dpi, static_cast<int>(GetDpiForSystem()));
   return MakeFont(description);
 }
 

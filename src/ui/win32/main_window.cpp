@@ -96,7 +96,10 @@ MainWindow::MainWindow(HINSTANCE instance) {
                       CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr, instance, this) == nullptr)
     ThrowLastError("Could not create the main window");
   CreateControls(instance);
+  // The screen the window opens on may not be at 96 dots per inch.
   ApplyDpi(DpiOf(window_));
+  const SIZE scaled = WindowSizeFor(dpi_);
+  SetWindowPos(window_, nullptr, 0, 0, scaled.cx, scaled.cy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
 }
 
 MainWindow::~MainWindow() {

@@ -1,9 +1,45 @@
-// Moving to a screen of twice the resolution: the window lays itself out
-// again at the new scale, fonts and legend included.
+// The window at other resolutions: opened on a screen of more dots per
+// inch, and moved to a screen of twice the resolution.
+#include <iostream>
+
+#include "image_scaling.h"
+#include "twips.h"
 #include "window_fixture.h"
 
 namespace kestrune::win32::testing {
 namespace {
+
+// Run by CTest once more with the system set to 144 dots per inch.
+TEST_F(MainWindowTest, OpensLaidOutForTheScreensResolution) {
+  const int dpi = static_cast<int>(GetDpiForWindow(window_->handle()));
+  RECT client{};
+  GetClientRect(window_->handle(), &client);
+  EXPECT_EQ(client.right, ui::TwipsToPixels(6975, dpi));
+  EXPECT_EQ(client.bottom, ui::TwipsToPixels(4170, dpi));
+  for (const auto& c : ui::MainForm().controls) {
+    SCOPED_TRACE(c.name);
+    const RECT r = ClientRectOf(window_->handle(), Get(c.id));
+    const RECT parent = c.parent ? ClientRectOf(window_->handle(), Get(*c.parent)) : RECT{};
+    EXPECT_EQ(r.left - parent.left, ui::TwipsToPixels(c.left, dpi));
+    EXPECT_EQ(r.top - parent.top, ui::TwipsToPixels(c.top, dpi));
+    EXPECT_EQ(r.right - r.left, ui::TwipsToPixels(c.width, dpi));
+    EXPECT_EQ(r.bottom - r.top, ui::TwipsToPixels(c.height, dpi));
+  }
+  LOGFONTW font{}, stock{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Get(ui::ControlId::Text1), WM_GETFONT, 0, 0)), sizeof font,
+             &font);
+  EXPECT_EQ(font.lfHeight, -ui::PointsToPixels(825, dpi));
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Get(ui::ControlId::Command2), WM_GETFONT, 0, 0)),
+             sizeof font, &font);
+  GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof stock, &stock);
+  EXPECT_EQ(font.lfHeight, MulDiv(stock.lfHeight, dpi, static_cast<int>(GetDpiForSystem())));
+  const auto legend =
+      reinterpret_cast<HBITMAP>(SendMessageW(Get(ui::ControlId::Image1), STM_GETIMAGE, IMAGE_BITMAP, 0));
+  BITMAP bitmap{};
+  ASSERT_NE(GetObjectW(legend, sizeof bitmap, &bitmap), 0);
+  EXPECT_EQ(bitmap.bmWidth, 109 * WholeScaleFactor(dpi));
+  std::cout << "laid out at " << dpi << " dots per inch\n";
+}
 
 TEST_F(MainWindowTest, LaysItselfOutAgainWhenTheResolutionChanges) {
   RECT suggested{};
