@@ -1,27 +1,16 @@
 #include "error_report.h"
 
 #include <QMessageBox>
-#include <string>
 
+#include "error_text.h"
 #include "form_description.h"
-#include "platform_error.h"
 #include "qt_name_controls.h"
 
 namespace kestrune::qt {
 
-QString ErrorText(const std::exception& error, std::string_view afterwards) {
-  std::string text;
-  if (const auto* platform = dynamic_cast<const PlatformError*>(&error)) {
-    text = platform->step() + ".\n\n" + platform->system_message();
-  } else {
-    text = std::string("Something went wrong: ") + error.what();
-  }
-  text.append("\n\n").append(afterwards);
-  return QString::fromStdString(text);
-}
-
 void ReportError(QWidget* owner, const std::exception& error, std::string_view afterwards) {
-  QMessageBox::critical(owner, ToQString(ui::MainForm().title), ErrorText(error, afterwards));
+  QMessageBox::critical(owner, ToQString(ui::MainForm().title),
+                        QString::fromStdString(ui::ErrorText(error, afterwards)));
 }
 
 }  // namespace kestrune::qt

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "error_report.h"
+#include "error_text.h"
 #include "font_warm_up.h"
 #include "main_window.h"
 #include "qt_name_controls.h"
@@ -19,7 +20,7 @@ int main(int argc, char* argv[]) {
     kestrune::qt::ExitOnFirstShowIfAsked(window);
     return QApplication::exec();
   } catch (const std::exception& error) {
-    kestrune::qt::ReportError(nullptr, error, "The program cannot start.");
+    kestrune::qt::ReportError(nullptr, error, kestrune::ui::kAfterFailedStart);
     return 1;
   }
 }

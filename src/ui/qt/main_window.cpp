@@ -15,6 +15,7 @@
 
 #include "color_table.h"
 #include "error_report.h"
+#include "error_text.h"
 #include "legend_image.h"
 #include "legend_pixmap.h"
 #include "name_operations.h"
@@ -291,7 +292,7 @@ void MainWindow::Run(Operation operation) {
   try {
     operation();
   } catch (const std::exception& error) {
-    ReportError(this, error, "The name in the box is kept as it was; please try again.");
+    ReportError(this, error, ui::kAfterFailedOperation);
   }
 }
 

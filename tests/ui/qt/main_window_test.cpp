@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "color_table.h"
+#include "error_text.h"
 #include "fake_controls.h"
 #include "form_description.h"
 #include "legend_image.h"
@@ -341,8 +342,8 @@ class MainWindowTest : public QObject {
     QVERIFY(catcher.seen);
     QCOMPARE(catcher.title, QStringLiteral("Kestrune [~] Color Name Maker"));
     QCOMPARE(catcher.icon, QMessageBox::Critical);
-    QVERIFY2(catcher.text.contains(QStringLiteral("fake step failed")), qPrintable(catcher.text));
-    QVERIFY2(catcher.text.contains(QStringLiteral("refused by the test")), qPrintable(catcher.text));
+    const PlatformError refusal("fake step failed", "refused by the test", 5);
+    QCOMPARE(catcher.text, QString::fromStdString(ui::ErrorText(refusal, ui::kAfterFailedOperation)));
     QCOMPARE(name_box->text(), QStringLiteral("Bob"));
     QVERIFY(!system.clipboard.has_value());
 
