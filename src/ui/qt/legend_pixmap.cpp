@@ -1,10 +1,16 @@
 #include "legend_pixmap.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "image_scaling.h"
+
 namespace kestrune::qt {
+namespace {
+
+constexpr qreal kDotsPerDeviceIndependentInch = 96;
+
+}  // namespace
 
 QImage ToQImage(const Image& image) {
   QImage out(image.width, image.height, QImage::Format_RGB888);
@@ -22,19 +28,17 @@ QImage ToQImage(const Image& image) {
 }
 
 int LegendScale(qreal device_pixel_ratio) {
-  return std::max(1, static_cast<int>(std::floor(device_pixel_ratio)));
+  return WholeScaleFactor(static_cast<int>(std::floor(device_pixel_ratio * kDotsPerDeviceIndependentInch)));
 }
 
-QPixmap LegendPixmap(const QImage& legend, qreal device_pixel_ratio) {
+QPixmap LegendPixmap(const Image& legend, qreal device_pixel_ratio) {
   const int scale = LegendScale(device_pixel_ratio);
-  QPixmap pixmap = QPixmap::fromImage(
-      scale == 1 ? legend
-                 : legend.scaled(legend.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+  QPixmap pixmap = QPixmap::fromImage(ToQImage(scale == 1 ? legend : ScaleByWholeFactor(legend, scale)));
   pixmap.setDevicePixelRatio(scale);
   return pixmap;
 }
 
-LegendView::LegendView(QImage legend, QWidget* parent) : QLabel(parent), legend_(std::move(legend)) {
+LegendView::LegendView(Image legend, QWidget* parent) : QLabel(parent), legend_(std::move(legend)) {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   FitToScreen();
 }

@@ -14,13 +14,14 @@ QImage ToQImage(const Image& image);
 
 // How many device pixels each legend pixel takes on a screen of this device
 // pixel ratio: the whole part of the ratio, at least 1, so that the legend
-// stays sharp.
+// stays sharp (the rule of WholeScaleFactor, with 96 dots per inch to one
+// device-independent pixel).
 int LegendScale(qreal device_pixel_ratio);
 
 // `legend` enlarged LegendScale(device_pixel_ratio) times without smoothing,
 // carrying that factor as its own device pixel ratio: it keeps the legend's
 // size in device-independent pixels.
-QPixmap LegendPixmap(const QImage& legend, qreal device_pixel_ratio);
+QPixmap LegendPixmap(const Image& legend, qreal device_pixel_ratio);
 
 // A label showing the legend at its natural size, kept sharp on whichever
 // screen the window stands.
@@ -28,7 +29,7 @@ class LegendView final : public QLabel {
   Q_OBJECT
 
  public:
-  LegendView(QImage legend, QWidget* parent);
+  LegendView(Image legend, QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -38,7 +39,7 @@ class LegendView final : public QLabel {
   // another scale than the one shown.
   void FitToScreen();
 
-  QImage legend_;
+  Image legend_;
   int scale_ = 0;
 };
 

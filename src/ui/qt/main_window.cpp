@@ -136,7 +136,7 @@ QWidget* NewWidget(const ui::ControlDescription& c, QWidget* parent) {
     }
     case ControlKind::Picture:
       if (c.content != ui::Content::ColorLegend) ContentMismatch(c);
-      return new LegendView(ToQImage(DrawColorLegend()), parent);
+      return new LegendView(DrawColorLegend(), parent);
   }
   throw std::logic_error("the control " + std::string(c.name) + " is of no known kind");
 }

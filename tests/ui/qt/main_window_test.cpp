@@ -379,6 +379,7 @@ class MainWindowTest : public QObject {
     QTest::newRow("0.75") << 0.75 << 1;
     QTest::newRow("1") << 1.0 << 1;
     QTest::newRow("1.5") << 1.5 << 1;
+    QTest::newRow("1.999") << 1.999 << 1;
     QTest::newRow("2") << 2.0 << 2;
     QTest::newRow("2.75") << 2.75 << 2;
     QTest::newRow("3") << 3.0 << 3;
@@ -388,10 +389,11 @@ class MainWindowTest : public QObject {
     QFETCH(qreal, ratio);
     QFETCH(int, scale);
     QCOMPARE(LegendScale(ratio), scale);
-    QImage two_by_one(2, 1, QImage::Format_RGB888);
-    two_by_one.setPixelColor(0, 0, Qt::red);
-    two_by_one.setPixelColor(1, 0, Qt::blue);
-    const QImage enlarged = LegendPixmap(two_by_one, ratio).toImage();
+    Image two_by_one(2, 1, {0, 0, 255});
+    two_by_one.Set(0, 0, {255, 0, 0});
+    const QPixmap pixmap = LegendPixmap(two_by_one, ratio);
+    QCOMPARE(pixmap.devicePixelRatio(), qreal(scale));
+    const QImage enlarged = pixmap.toImage();
     QCOMPARE(enlarged.size(), QSize(2 * scale, scale));
     for (int y = 0; y < scale; ++y)
       for (int x = 0; x < 2 * scale; ++x)
