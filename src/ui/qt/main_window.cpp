@@ -99,7 +99,7 @@ QWidget* NewWidget(const ui::ControlDescription& c, QWidget* parent) {
   const QString text = ToQString(c.text);
   switch (c.kind) {
     case ControlKind::Frame: return new QGroupBox(text, parent);
-    case ControlKind::TextBox:
+    case ControlKind::TextBox: {
       if (c.multiline) {
         auto* box = new QPlainTextEdit(text, parent);
         box->setReadOnly(true);
@@ -108,11 +108,11 @@ QWidget* NewWidget(const ui::ControlDescription& c, QWidget* parent) {
         box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         box->setWordWrapMode(QTextOption::WordWrap);
         return box;
-      } else {
-        auto* box = new QLineEdit(text, parent);
-        if (c.max_length != 0) box->setMaxLength(static_cast<int>(c.max_length));
-        return box;
       }
+      auto* box = new QLineEdit(text, parent);
+      if (c.max_length != 0) box->setMaxLength(static_cast<int>(c.max_length));
+      return box;
+    }
     case ControlKind::ComboBox: {
       auto* combo = new QComboBox(parent);
       combo->setEditable(true);

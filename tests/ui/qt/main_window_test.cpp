@@ -88,6 +88,12 @@ class MainWindowTest : public QObject {
   QLineEdit* NameBox() const { return qobject_cast<QLineEdit*>(Get(ControlId::Text1)); }
   QComboBox* Chooser() const { return qobject_cast<QComboBox*>(Get(ControlId::Combo1)); }
   void Click(ControlId id) { QTest::mouseClick(Get(id), Qt::LeftButton); }
+  // What the running event loop tells every widget when the desktop's
+  // palette or font changes.
+  void Announce(QEvent::Type change) {
+    QEvent announced(change);
+    QCoreApplication::sendEvent(window_.get(), &announced);
+  }
 
   SystemClipboard clipboard_;
   std::unique_ptr<MainWindow> window_;
@@ -225,14 +231,25 @@ class MainWindowTest : public QObject {
     QPalette changed = before;
     changed.setColor(QPalette::HighlightedText, QColor(1, 2, 3));
     QApplication::setPalette(changed);
-    // As the running event loop would tell every widget.
-    QEvent announced(QEvent::ApplicationPaletteChange);
-    QCoreApplication::sendEvent(window_.get(), &announced);
-    const QColor seen = NameBox()->palette().color(QPalette::Text);
-    const QColor seen_in_chooser = Chooser()->palette().color(QPalette::Text);
+    Announce(QEvent::ApplicationPaletteChange);
+    const QColor in_name_box = NameBox()->palette().color(QPalette::Text);
+    const QColor in_chooser = Chooser()->palette().color(QPalette::Text);
     QApplication::setPalette(before);
-    QCOMPARE(seen, QColor(1, 2, 3));
-    QCOMPARE(seen_in_chooser, QColor(1, 2, 3));
+    QCOMPARE(in_name_box, QColor(1, 2, 3));
+    QCOMPARE(in_chooser, QColor(1, 2, 3));
+  }
+
+  void defaultFontFollowsTheDesktop() {
+    const QFont before = QApplication::font();
+    QFont changed = before;
+    changed.setPointSizeF(before.pointSizeF() + 3);
+    QApplication::setFont(changed);
+    Announce(QEvent::ApplicationFontChange);
+    const qreal on_copy_name = Get(ControlId::Command2)->font().pointSizeF();
+    const qreal on_add = Get(ControlId::Command1)->font().pointSizeF();
+    QApplication::setFont(before);
+    QCOMPARE(on_copy_name, before.pointSizeF() + 3);
+    QCOMPARE(on_add, 8.25);  // a described font stays
   }
 
   void chooserListsTheThirtyColoursAndTypingAddsNone() {
