@@ -3,16 +3,13 @@
 
 #include "error_report.h"
 #include "error_text.h"
-#include "font_warm_up.h"
 #include "main_window.h"
 #include "qt_name_controls.h"
 #include "startup_probe.h"
 
 int main(int argc, char* argv[]) {
-  kestrune::qt::FontConfigWarmUp fonts;  // meanwhile the application connects to the display
   QApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral("kestrune-color-name-maker"));
-  fonts.Wait();
   try {
     kestrune::qt::SystemClipboard clipboard;
     kestrune::qt::MainWindow window(clipboard);
