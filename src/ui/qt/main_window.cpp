@@ -66,11 +66,11 @@ QPalette::ColorRole ForegroundRole(ControlKind kind) {
   return QPalette::WindowText;
 }
 
-std::optional<QColor> ColorOf(const ColorSpec& spec) {
-  switch (spec.kind) {
-    case ColorSpec::Kind::Fixed: return QColor(spec.rgb.r, spec.rgb.g, spec.rgb.b);
+std::optional<QColor> ColorOf(const ColorSpec& wanted) {
+  switch (wanted.kind) {
+    case ColorSpec::Kind::Fixed: return QColor(wanted.rgb.r, wanted.rgb.g, wanted.rgb.b);
     case ColorSpec::Kind::System:
-      if (const auto role = SystemColorRole(spec.system_index))
+      if (const auto role = SystemColorRole(wanted.system_index))
         return QGuiApplication::palette().color(QPalette::Active, *role);
       break;
     case ColorSpec::Kind::Default: break;
@@ -156,16 +156,16 @@ bool TakesFocus(const ui::ControlDescription& c) {
   return false;
 }
 
-QFont FontFor(const ui::FontSpec& spec) {
-  if (spec.IsWindowDefault()) {
+QFont FontFor(const ui::FontSpec& wanted) {
+  if (wanted.IsWindowDefault()) {
     QFont font = QApplication::font();
     font.setResolveMask(QFont::AllPropertiesResolved);
     return font;
   }
-  QFont font(ToQString(spec.face));
-  font.setPointSizeF(spec.size_centipoints / 100.0);
-  font.setWeight(static_cast<QFont::Weight>(spec.weight));
-  font.setItalic(spec.italic);
+  QFont font(ToQString(wanted.face));
+  font.setPointSizeF(wanted.size_centipoints / 100.0);
+  font.setWeight(static_cast<QFont::Weight>(wanted.weight));
+  font.setItalic(wanted.italic);
   return font;
 }
 

@@ -56,7 +56,7 @@ bool TakesFocus(const ui::ControlDescription& c);
 // The font a description asks for; for one that names none, the
 // application's default font, set explicitly so that it is not taken from
 // the frame around the control.
-QFont FontFor(const ui::FontSpec& spec);
+QFont FontFor(const ui::FontSpec& wanted);
 
 // One of the platform's numbered system colours (the Windows numbering the
 // description uses) as the role of the application's palette nearest to it.

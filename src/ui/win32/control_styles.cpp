@@ -24,17 +24,17 @@ UniqueFont MakeWindowDefaultFont(int dpi) {
   return MakeFont(description);
 }
 
-UniqueFont MakeDescribedFont(const ui::FontSpec& spec, int dpi) {
+UniqueFont MakeDescribedFont(const ui::FontSpec& wanted, int dpi) {
   LOGFONTW description{};
-  description.lfHeight = -ui::PointsToPixels(spec.size_centipoints, dpi);
-  description.lfWeight = spec.weight;
-  description.lfItalic = spec.italic ? TRUE : FALSE;
+  description.lfHeight = -ui::PointsToPixels(wanted.size_centipoints, dpi);
+  description.lfWeight = wanted.weight;
+  description.lfItalic = wanted.italic ? TRUE : FALSE;
   description.lfCharSet = DEFAULT_CHARSET;
   description.lfOutPrecision = OUT_DEFAULT_PRECIS;
   description.lfClipPrecision = CLIP_DEFAULT_PRECIS;
   description.lfQuality = DEFAULT_QUALITY;
-  const std::size_t length = std::min(spec.face.size(), std::size(description.lfFaceName) - 1);
-  std::copy_n(spec.face.begin(), length, description.lfFaceName);
+  const std::size_t length = std::min(wanted.face.size(), std::size(description.lfFaceName) - 1);
+  std::copy_n(wanted.face.begin(), length, description.lfFaceName);
   return MakeFont(description);
 }
 
@@ -56,9 +56,9 @@ ControlStyles::ControlStyles(int dpi) : window_default_(MakeWindowDefaultFont(dp
   }
 }
 
-HFONT ControlStyles::FontFor(const ui::FontSpec& spec) const {
+HFONT ControlStyles::FontFor(const ui::FontSpec& wanted) const {
   for (const auto& font : fonts_)
-    if (SameFont(font.spec, spec)) return font.handle.get();
+    if (SameFont(font.wanted, wanted)) return font.handle.get();
   return window_default_.get();
 }
 

@@ -17,13 +17,13 @@ class ControlStyles {
 
   // The font for a control's font description; the window default font for
   // controls that have none of their own.
-  HFONT FontFor(const ui::FontSpec& spec) const;
+  HFONT FontFor(const ui::FontSpec& wanted) const;
   // One solid brush per colour, made on first use.
   HBRUSH BrushFor(Rgb color);
 
  private:
   struct Font {
-    ui::FontSpec spec;
+    ui::FontSpec wanted;
     UniqueFont handle;
   };
   struct Brush {
