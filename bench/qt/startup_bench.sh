@@ -16,17 +16,9 @@ bare=$build/bench/qt/bare_qt_window
 target=1.10
 for p in "$program" "$bare"; do [ -x "$p" ] || { echo "missing $p: build first" >&2; exit 2; }; done
 
-for number in $(seq 150 199); do
-  [ -e "/tmp/.X${number}-lock" ] || [ -e "/tmp/.X11-unix/X${number}" ] || break
-done
-Xvfb ":${number}" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true' EXIT
-export DISPLAY=":${number}"
-for _ in $(seq 1 100); do
-  [ -e "/tmp/.X11-unix/X${number}" ] && xdpyinfo >/dev/null 2>&1 && break
-  sleep 0.05
-done
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/desktop.sh"
+trap stop_virtual_display EXIT
+start_virtual_display 150
 
 # Milliseconds from just before the start of PROGRAM [ARGS] to its "shown"
 # report.
@@ -38,7 +30,6 @@ time_one() {
   awk -v a="$start" -v b="${BASH_REMATCH[1]}" 'BEGIN { printf "%.2f\n", (b - a) / 1e6 }'
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 time_one "$bare" >/dev/null
 time_one "$bare" --with-text >/dev/null

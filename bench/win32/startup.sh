@@ -41,7 +41,6 @@ time_to_window() {
   echo $(((end - start) / 1000000))
 }
 
-median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 
 # One warm-up run each, not counted.
 time_to_window "$bare" '^Bare Window$' >/dev/null

@@ -14,12 +14,8 @@ fail() {
   exit 1
 }
 
-for number in $(seq 150 199); do
-  [ -e "/tmp/.X${number}-lock" ] || [ -e "/tmp/.X11-unix/X${number}" ] || break
-done
-[ -e "/tmp/.X11-unix/X${number}" ] && fail "no free X display between :150 and :199"
+source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/lib/desktop.sh"
 
-xvfb_pid=""
 program_pid=""
 stop_all() {
   # The program first, while its display still stands.
@@ -27,21 +23,11 @@ stop_all() {
     kill "$program_pid" 2>/dev/null || true
     wait "$program_pid" 2>/dev/null || true
   fi
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
+  stop_virtual_display
 }
 trap stop_all EXIT
-
-Xvfb ":${number}" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=":${number}"
-for _ in $(seq 1 100); do
-  [ -e "/tmp/.X11-unix/X${number}" ] && xdpyinfo >/dev/null 2>&1 && break
-  kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start on ${DISPLAY}"
-  sleep 0.05
-done
+# Its own display, apart from the ones the Windows tests use.
+start_virtual_display 150 || fail "no X display"
 
 QT_QPA_PLATFORM=xcb "$program" &
 program_pid=$!
