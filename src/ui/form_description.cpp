@@ -1,8 +1,6 @@
 #include "form_description.h"
 
-#include <algorithm>
 #include <array>
-#include <stdexcept>
 
 #include "name_limit.h"
 
@@ -11,141 +9,74 @@ namespace {
 
 constexpr Rgb kFormGrey{224, 224, 224};
 constexpr Rgb kNameBoxGrey{64, 64, 64};
-constexpr int kCaptionTextSystemColor = 9;
+constexpr Rgb kWhite{255, 255, 255};
 
 constexpr FontSpec kWindowDefault{};
 constexpr FontSpec kVerdanaBoldItalic{u"Verdana", 825, 700, true};
 constexpr FontSpec kArial{u"Arial", 825, 400, false};
 constexpr FontSpec kArialBold{u"Arial", 825, 700, false};
 
-constexpr ColorSpec kDefault{};
 constexpr ColorSpec Fixed(Rgb rgb) {
-  return {ColorSpec::Kind::Fixed, rgb, 0};
+  return {.kind = ColorSpec::Kind::Fixed, .rgb = rgb};
 }
-constexpr ColorSpec System(int index) {
-  return {ColorSpec::Kind::System, {}, index};
-}
+constexpr ColorSpec kCaptionText{.kind = ColorSpec::Kind::System, .system = SystemColor::CaptionText};
 
 using enum ControlId;
 using enum ControlKind;
 
-constexpr std::array<ControlDescription, 11> kControls{{
-    {Frame3,
-     "Frame3",
-     Frame,
-     {},
-     120,
-     1560,
-     4815,
-     2535,
-     u"ReadMe.txt",
-     Content::None,
-     kVerdanaBoldItalic,
-     Fixed(kFormGrey),
-     kDefault,
-     true,
-     false,
-     0,
-     8},
-    {Text2, "Text2", TextBox, Frame3, 120, 240, 4575, 2175, u"", Content::ReadMeText, kArial,
-     Fixed({255, 255, 255}), kDefault, false, true, 0, 9},
-    {Frame4,
-     "Frame4",
-     Frame,
-     {},
-     5040,
-     120,
-     1815,
-     3975,
-     u"Colors",
-     Content::None,
-     kVerdanaBoldItalic,
-     Fixed(kFormGrey),
-     kDefault,
-     true,
-     false,
-     0,
-     6},
-    {Image1,
-     "Image1",
-     Picture,
-     Frame4,
-     120,
-     240,
-     1635,
-     3645,
-     u"",
-     Content::ColorLegend,
-     kWindowDefault,
-     kDefault,
-     kDefault,
-     true,
-     false,
-     0,
-     {}},
-    {Frame2,
-     "Frame2",
-     Frame,
-     {},
-     240,
-     720,
-     2775,
-     735,
-     u"",
-     Content::None,
-     kWindowDefault,
-     Fixed(kFormGrey),
-     kDefault,
-     true,
-     false,
-     0,
-     2},
-    {Command1, "Command1", PushButton, Frame2, 2040, 240, 615, 315, u"Add", Content::None, kArial, kDefault,
-     kDefault, true, false, 0, 4},
-    {Combo1, "Combo1", ComboBox, Frame2, 120, 240, 1815, 330, u"01. Bright White", Content::ColorLabels,
-     kArialBold, Fixed(kNameBoxGrey), System(kCaptionTextSystemColor), true, false, 0, 3},
-    {Frame1,
-     "Frame1",
-     Frame,
-     {},
-     120,
-     120,
-     4815,
-     975,
-     u"Enter Your Name",
-     Content::None,
-     kVerdanaBoldItalic,
-     Fixed(kFormGrey),
-     kDefault,
-     true,
-     false,
-     0,
-     0},
-    {Command2, "Command2", PushButton, Frame1, 3000, 600, 1695, 315, u"Copy  Name", Content::None,
-     kWindowDefault, kDefault, kDefault, true, false, 0, 5},
-    {Text1, "Text1", TextBox, Frame1, 120, 240, 4575, 285, u"", Content::None, kArialBold,
-     Fixed(kNameBoxGrey), System(kCaptionTextSystemColor), true, false, kNameMaxUnits, 1},
-    {Label3,
-     "Label3",
-     Label,
-     {},
-     3000,
-     1200,
-     1935,
-     255,
-     u"Release: 11 - 06 - 2005",
-     Content::None,
-     kArialBold,
-     kDefault,
-     kDefault,
-     false,
-     false,
-     0,
-     7},
+// In stacking order, top first; each control reads as one entry.
+// clang-format off
+constexpr std::array<ControlDescription, kControlCount> kControls{{
+    {.id = ReadMeFrame, .name = "Frame3", .kind = Frame, .parent = {},
+     .twips = {120, 1560, 4815, 2535}, .text = u"ReadMe.txt",
+     .font = kVerdanaBoldItalic, .background = Fixed(kFormGrey), .tab_index = 8},
+    {.id = ReadMeBox, .name = "Text2", .kind = TextBox, .parent = ReadMeFrame,
+     .twips = {120, 240, 4575, 2175}, .content = Content::ReadMeText,
+     .font = kArial, .background = Fixed(kWhite), .enabled = false, .multiline = true, .tab_index = 9},
+    {.id = LegendFrame, .name = "Frame4", .kind = Frame, .parent = {},
+     .twips = {5040, 120, 1815, 3975}, .text = u"Colors",
+     .font = kVerdanaBoldItalic, .background = Fixed(kFormGrey), .tab_index = 6},
+    {.id = Legend, .name = "Image1", .kind = Picture, .parent = LegendFrame,
+     .twips = {120, 240, 1635, 3645}, .content = Content::ColorLegend},
+    {.id = ChooserFrame, .name = "Frame2", .kind = Frame, .parent = {},
+     .twips = {240, 720, 2775, 735},
+     .font = kWindowDefault, .background = Fixed(kFormGrey), .tab_index = 2},
+    {.id = AddButton, .name = "Command1", .kind = PushButton, .parent = ChooserFrame,
+     .twips = {2040, 240, 615, 315}, .text = u"Add",
+     .font = kArial, .tab_index = 4, .click = ClickAction::AddColorCode},
+    {.id = ColorChooser, .name = "Combo1", .kind = ComboBox, .parent = ChooserFrame,
+     .twips = {120, 240, 1815, 330}, .text = u"01. Bright White", .content = Content::ColorLabels,
+     .font = kArialBold, .background = Fixed(kNameBoxGrey), .foreground = kCaptionText, .tab_index = 3},
+    {.id = NameFrame, .name = "Frame1", .kind = Frame, .parent = {},
+     .twips = {120, 120, 4815, 975}, .text = u"Enter Your Name",
+     .font = kVerdanaBoldItalic, .background = Fixed(kFormGrey), .tab_index = 0},
+    {.id = CopyNameButton, .name = "Command2", .kind = PushButton, .parent = NameFrame,
+     .twips = {3000, 600, 1695, 315}, .text = u"Copy  Name",
+     .font = kWindowDefault, .tab_index = 5, .click = ClickAction::CopyName},
+    {.id = NameBox, .name = "Text1", .kind = TextBox, .parent = NameFrame,
+     .twips = {120, 240, 4575, 285},
+     .font = kArialBold, .background = Fixed(kNameBoxGrey), .foreground = kCaptionText,
+     .max_length = kNameMaxUnits, .tab_index = 1},
+    {.id = ReleaseLabel, .name = "Label3", .kind = Label, .parent = {},
+     .twips = {3000, 1200, 1935, 255}, .text = u"Release: 11 - 06 - 2005",
+     .font = kArialBold, .enabled = false, .tab_index = 7},
 }};
+// clang-format on
 
-constexpr FormDescription kMainForm{"Form1",  u"Kestrune [~] Color Name Maker", 6975, 4170, kFormGrey,
-                                    kControls};
+// Describe() finds a control by its place in the table.
+constexpr bool EachIdAtItsPlace() {
+  for (std::size_t i = 0; i < kControls.size(); ++i)
+    if (static_cast<std::size_t>(kControls[i].id) != i) return false;
+  return true;
+}
+static_assert(EachIdAtItsPlace(), "the controls must stand in the order of their ids");
+
+constexpr FormDescription kMainForm{.name = "Form1",
+                                    .title = u"Kestrune [~] Color Name Maker",
+                                    .client_width = 6975,
+                                    .client_height = 4170,
+                                    .background = kFormGrey,
+                                    .controls = kControls};
 
 }  // namespace
 
@@ -154,9 +85,7 @@ const FormDescription& MainForm() {
 }
 
 const ControlDescription& Describe(ControlId id) {
-  const auto* found = std::ranges::find(kControls, id, &ControlDescription::id);
-  if (found == kControls.end()) throw std::logic_error("control missing from the window's description");
-  return *found;
+  return kControls[static_cast<std::size_t>(id)];
 }
 
 }  // namespace kestrune::ui

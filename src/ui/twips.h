@@ -11,6 +11,29 @@ constexpr int TwipsToPixels(int twips, int dpi) {
   return static_cast<int>((scaled + kTwipsPerInch / 2) / kTwipsPerInch);
 }
 
+// Position and size in twips, from the parent's top-left corner.
+struct TwipsRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// The same in device pixels.
+struct PixelRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// Each edge rounded on its own, so that controls that line up in twips line
+// up in pixels too.
+constexpr PixelRect ToPixels(TwipsRect r, int dpi) {
+  return {TwipsToPixels(r.left, dpi), TwipsToPixels(r.top, dpi), TwipsToPixels(r.width, dpi),
+          TwipsToPixels(r.height, dpi)};
+}
+
 // Font height in pixels for a size in hundredths of a point.
 constexpr int PointsToPixels(int centipoints, int dpi) {
   const long long scaled = static_cast<long long>(centipoints) * dpi;

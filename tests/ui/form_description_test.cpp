@@ -20,7 +20,7 @@ struct Box {
 // A control's rectangle in window-client twips.
 Box Absolute(ControlId id) {
   const auto& c = Describe(id);
-  Box b{c.left, c.top, c.left + c.width, c.top + c.height};
+  Box b{c.twips.left, c.twips.top, c.twips.left + c.twips.width, c.twips.top + c.twips.height};
   if (c.parent) {
     const Box p = Absolute(*c.parent);
     b = {b.left + p.left, b.top + p.top, b.right + p.left, b.bottom + p.top};
@@ -37,7 +37,7 @@ TEST(MainForm, TitleSizeAndControls) {
   for (const auto& c : form.controls) {
     EXPECT_TRUE(ids.insert(c.id).second) << c.name;
     EXPECT_EQ(&Describe(c.id), &c) << c.name;
-    for (int v : {c.left, c.top, c.width, c.height})
+    for (int v : {c.twips.left, c.twips.top, c.twips.width, c.twips.height})
       EXPECT_EQ(v % 15, 0) << c.name << " is off the pixel grid";
     const Box b = Absolute(c.id);
     EXPECT_GE(b.left, 0) << c.name;
@@ -57,15 +57,15 @@ TEST(MainForm, FramesHoldTheirControlsAndComeFirstInTheStack) {
     EXPECT_EQ(parent.kind, ControlKind::Frame) << c.name;
     EXPECT_FALSE(parent.parent.has_value()) << "frames sit on the window";
     EXPECT_LT(&parent, &c) << c.name << " must come after its frame";
-    EXPECT_LE(c.left + c.width, parent.width) << c.name;
-    EXPECT_LE(c.top + c.height, parent.height) << c.name;
+    EXPECT_LE(c.twips.left + c.twips.width, parent.twips.width) << c.name;
+    EXPECT_LE(c.twips.top + c.twips.height, parent.twips.height) << c.name;
   }
 }
 
 TEST(MainForm, LayoutLinesUp) {
-  const Box frame1 = Absolute(Frame1), frame2 = Absolute(Frame2), frame3 = Absolute(Frame3),
-            frame4 = Absolute(Frame4), text1 = Absolute(Text1), text2 = Absolute(Text2),
-            copy = Absolute(Command2), label = Absolute(Label3);
+  const Box frame1 = Absolute(NameFrame), frame2 = Absolute(ChooserFrame), frame3 = Absolute(ReadMeFrame),
+            frame4 = Absolute(LegendFrame), text1 = Absolute(NameBox), text2 = Absolute(ReadMeBox),
+            copy = Absolute(CopyNameButton), label = Absolute(ReleaseLabel);
   // Name frame and read-me frame: one above the other, same left and width.
   EXPECT_EQ(frame1.left, frame3.left);
   EXPECT_EQ(frame1.right, frame3.right);
@@ -106,14 +106,14 @@ TEST(MainForm, TabOrderReachesOnlyTheFourInputs) {
   }
   std::sort(focusable.begin(), focusable.end());
   const std::vector<std::pair<int, ControlId>> expected{
-      {1, Text1}, {3, Combo1}, {4, Command1}, {5, Command2}};
+      {1, NameBox}, {3, ColorChooser}, {4, AddButton}, {5, CopyNameButton}};
   EXPECT_EQ(focusable, expected);
 }
 
 TEST(MainForm, NameBoxTakesTheNameLimit) {
-  EXPECT_EQ(Describe(Text1).max_length, kNameMaxUnits);
-  EXPECT_EQ(Describe(Combo1).content, Content::ColorLabels);
-  EXPECT_EQ(Describe(Combo1).text, ColorTable().front().label);
+  EXPECT_EQ(Describe(NameBox).max_length, kNameMaxUnits);
+  EXPECT_EQ(Describe(ColorChooser).content, Content::ColorLabels);
+  EXPECT_EQ(Describe(ColorChooser).text, ColorTable().front().label);
 }
 
 TEST(Twips, ToPixels) {

@@ -12,5 +12,7 @@ namespace kestrune::qt {
 // A modal QMessageBox::critical over `owner`, titled like the main window,
 // saying ui::ErrorText(error, afterwards).
 void ReportError(QWidget* owner, const std::exception& error, std::string_view afterwards);
+// Shows a failure's text (UTF-8) in the same box.
+void ShowError(QWidget* owner, std::string_view text);
 
 }  // namespace kestrune::qt

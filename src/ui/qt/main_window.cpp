@@ -15,12 +15,13 @@
 
 #include "color_table.h"
 #include "error_report.h"
-#include "error_text.h"
+#include "failure_report.h"
 #include "legend_image.h"
 #include "legend_pixmap.h"
 #include "name_operations.h"
 #include "qt_name_controls.h"
 #include "readme_text.h"
+#include "shell_rules.h"
 #include "twips.h"
 
 namespace kestrune::qt {
@@ -38,7 +39,8 @@ constexpr int Pixels(int twips) {
 }
 
 QRect GeometryOf(const ui::ControlDescription& c) {
-  return {Pixels(c.left), Pixels(c.top), Pixels(c.width), Pixels(c.height)};
+  const ui::PixelRect place = ui::ToPixels(c.twips, kLogicalDpi);
+  return {place.left, place.top, place.width, place.height};
 }
 
 // Where each kind of widget takes its background and its text colour from.
@@ -70,9 +72,7 @@ std::optional<QColor> ColorOf(const ColorSpec& wanted) {
   switch (wanted.kind) {
     case ColorSpec::Kind::Fixed: return QColor(wanted.rgb.r, wanted.rgb.g, wanted.rgb.b);
     case ColorSpec::Kind::System:
-      if (const auto role = SystemColorRole(wanted.system_index))
-        return QGuiApplication::palette().color(QPalette::Active, *role);
-      break;
+      return QGuiApplication::palette().color(QPalette::Active, SystemColorRole(wanted.system));
     case ColorSpec::Kind::Default: break;
   }
   return std::nullopt;
@@ -143,19 +143,6 @@ QWidget* NewWidget(const ui::ControlDescription& c, QWidget* parent) {
 
 }  // namespace
 
-bool TakesFocus(const ui::ControlDescription& c) {
-  if (!c.tab_index || !c.enabled) return false;
-  switch (c.kind) {
-    case ControlKind::TextBox: return !c.multiline;  // the read-me box is for reading
-    case ControlKind::ComboBox:
-    case ControlKind::PushButton: return true;
-    case ControlKind::Frame:
-    case ControlKind::Label:
-    case ControlKind::Picture: break;
-  }
-  return false;
-}
-
 QFont FontFor(const ui::FontSpec& wanted) {
   if (wanted.IsWindowDefault()) {
     QFont font = QApplication::font();
@@ -169,25 +156,13 @@ QFont FontFor(const ui::FontSpec& wanted) {
   return font;
 }
 
-std::optional<QPalette::ColorRole> SystemColorRole(int system_index) {
-  struct Row {
-    int index;
-    QPalette::ColorRole role;
-  };
-  // The caption text (9) is drawn on the caption, as highlighted text is on
-  // the highlight: both are the light text of the desktop's accent colour.
-  static constexpr Row kRows[] = {
-      {5, QPalette::Base},              // window background
-      {8, QPalette::Text},              // window text
-      {9, QPalette::HighlightedText},   // caption text
-      {13, QPalette::Highlight},        // highlight
-      {14, QPalette::HighlightedText},  // highlighted text
-      {15, QPalette::Button},           // button face
-      {18, QPalette::ButtonText},       // button text
-  };
-  const auto* row = std::ranges::find(kRows, system_index, &Row::index);
-  if (row == std::end(kRows)) return std::nullopt;
-  return row->role;
+QPalette::ColorRole SystemColorRole(ui::SystemColor color) {
+  switch (color) {
+    // Caption text is drawn on the caption, as highlighted text is on the
+    // highlight: both are the light text of the desktop's accent colour.
+    case ui::SystemColor::CaptionText: return QPalette::HighlightedText;
+  }
+  return QPalette::WindowText;
 }
 
 MainWindow::MainWindow(Clipboard& clipboard, QWidget* parent) : QWidget(parent), clipboard_(clipboard) {
@@ -203,14 +178,16 @@ MainWindow::MainWindow(Clipboard& clipboard, QWidget* parent) : QWidget(parent),
   ApplyFontsAndColors();
   OrderFocus();
 
-  name_box_ = qobject_cast<QLineEdit*>(Control(ControlId::Text1));
-  chooser_ = qobject_cast<QComboBox*>(Control(ControlId::Combo1));
-  auto* add = qobject_cast<QPushButton*>(Control(ControlId::Command1));
-  auto* copy_name = qobject_cast<QPushButton*>(Control(ControlId::Command2));
-  if (name_box_ == nullptr || chooser_ == nullptr || add == nullptr || copy_name == nullptr)
-    throw std::logic_error("the window's description lacks the name box, the chooser or a button");
-  connect(add, &QPushButton::clicked, this, &MainWindow::Add);
-  connect(copy_name, &QPushButton::clicked, this, &MainWindow::CopyName);
+  name_box_ = qobject_cast<QLineEdit*>(Control(ControlId::NameBox));
+  chooser_ = qobject_cast<QComboBox*>(Control(ControlId::ColorChooser));
+  if (name_box_ == nullptr || chooser_ == nullptr)
+    throw std::logic_error("the window's description lacks the name box or the chooser");
+  for (const auto& c : form.controls) {
+    if (c.click == ui::ClickAction::None) continue;
+    auto* button = qobject_cast<QPushButton*>(Control(c.id));
+    if (button == nullptr) throw std::logic_error("the control " + std::string(c.name) + " is not a button");
+    connect(button, &QPushButton::clicked, this, [this, action = c.click] { RunClick(action); });
+  }
 }
 
 QWidget* MainWindow::Create(const ui::ControlDescription& c) {
@@ -222,7 +199,7 @@ QWidget* MainWindow::Create(const ui::ControlDescription& c) {
   widget->setObjectName(QString::fromLatin1(c.name.data(), static_cast<qsizetype>(c.name.size())));
   widget->setGeometry(GeometryOf(c));
   widget->setEnabled(c.enabled);
-  widget->setFocusPolicy(TakesFocus(c) ? Qt::StrongFocus : Qt::NoFocus);
+  widget->setFocusPolicy(ui::TakesFocus(c) ? Qt::StrongFocus : Qt::NoFocus);
   FillContent(*widget, c);
   slot = widget;
   return widget;
@@ -239,11 +216,11 @@ void MainWindow::FillContent(QWidget& widget, const ui::ControlDescription& c) {
     case ui::Content::ColorLabels:
       if (auto* combo = qobject_cast<QComboBox*>(&widget)) {
         for (const auto& entry : ColorTable()) combo->addItem(ToQString(entry.label));
-        // The initial text is one of the labels: show it as the picked entry,
-        // so that the arrow keys and the list start from there.
-        const QString text = ToQString(c.text);
-        combo->setCurrentIndex(combo->findText(text));
-        combo->setEditText(text);
+        // The initial text shown as the picked entry, so that the arrow keys
+        // and the list start from there.
+        const auto initial = ui::InitialChoice(c);
+        combo->setCurrentIndex(initial ? static_cast<int>(*initial) : -1);
+        combo->setEditText(ToQString(c.text));
         return;
       }
       ContentMismatch(c);
@@ -253,16 +230,11 @@ void MainWindow::FillContent(QWidget& widget, const ui::ControlDescription& c) {
 }
 
 void MainWindow::OrderFocus() {
-  std::vector<const ui::ControlDescription*> stops;
-  for (const auto& c : ui::MainForm().controls)
-    if (TakesFocus(c)) stops.push_back(&c);
-  if (stops.empty()) return;
-  std::ranges::sort(stops, {}, [](const auto* c) { return *c->tab_index; });
+  const std::vector<ControlId> stops = ui::TabStops();
   // Qt's focus chain is a ring and every other widget is passed over, so
   // from the last stop Tab comes round to the first.
-  for (std::size_t i = 1; i < stops.size(); ++i)
-    setTabOrder(Control(stops[i - 1]->id), Control(stops[i]->id));
-  Control(stops.front()->id)->setFocus();
+  for (std::size_t i = 1; i < stops.size(); ++i) setTabOrder(Control(stops[i - 1]), Control(stops[i]));
+  Control(stops.front())->setFocus();
 }
 
 void MainWindow::ApplyFontsAndColors() {
@@ -286,29 +258,31 @@ bool MainWindow::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-template <typename Operation>
-void MainWindow::Run(Operation operation) {
+void MainWindow::RunClick(ui::ClickAction action) {
   // A failed step leaves the name as it was; the user is told and goes on.
-  try {
-    operation();
-  } catch (const std::exception& error) {
-    ReportError(this, error, ui::kAfterFailedOperation);
+  const auto show = [this](const std::string& text) { ShowError(this, text); };
+  switch (action) {
+    case ui::ClickAction::AddColorCode:
+      ui::RunReportingFailure(
+          ui::kAfterFailedOperation,
+          [this] {
+            ComboBoxChooser chooser(*chooser_);
+            LineEditNameBox name_box(*name_box_);
+            AppendColorCode(chooser, name_box);
+          },
+          show);
+      break;
+    case ui::ClickAction::CopyName:
+      ui::RunReportingFailure(
+          ui::kAfterFailedOperation,
+          [this] {
+            LineEditNameBox name_box(*name_box_);
+            CopyNameToClipboard(name_box, clipboard_);
+          },
+          show);
+      break;
+    case ui::ClickAction::None: break;
   }
-}
-
-void MainWindow::Add() {
-  Run([this] {
-    ComboBoxChooser chooser(*chooser_);
-    LineEditNameBox name_box(*name_box_);
-    AppendColorCode(chooser, name_box);
-  });
-}
-
-void MainWindow::CopyName() {
-  Run([this] {
-    LineEditNameBox name_box(*name_box_);
-    CopyNameToClipboard(name_box, clipboard_);
-  });
 }
 
 }  // namespace kestrune::qt

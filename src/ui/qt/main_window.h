@@ -6,7 +6,6 @@
 #include <QPalette>
 #include <QWidget>
 #include <array>
-#include <optional>
 
 #include "form_description.h"
 #include "name_controls.h"
@@ -30,36 +29,27 @@ class MainWindow final : public QWidget {
   bool event(QEvent* event) override;
 
  private:
-  static constexpr std::size_t kControlCount = static_cast<std::size_t>(ui::ControlId::Label3) + 1;
-
   QWidget* Create(const ui::ControlDescription& c);
   void FillContent(QWidget& widget, const ui::ControlDescription& c);
   void OrderFocus();
   // Fonts and colours follow the application's, which may change while the
   // program runs; this applies them all anew.
   void ApplyFontsAndColors();
-  void Add();
-  void CopyName();
-  template <typename Operation>
-  void Run(Operation operation);
+  void RunClick(ui::ClickAction action);
 
   Clipboard& clipboard_;
-  std::array<QWidget*, kControlCount> controls_{};  // owned by the window
+  std::array<QWidget*, ui::kControlCount> controls_{};  // owned by the window
   QLineEdit* name_box_ = nullptr;
   QComboBox* chooser_ = nullptr;
 };
-
-// True for the controls Tab stops at: enabled ones with a tab index that
-// take typing or clicks from the keyboard.
-bool TakesFocus(const ui::ControlDescription& c);
 
 // The font a description asks for; for one that names none, the
 // application's default font, set explicitly so that it is not taken from
 // the frame around the control.
 QFont FontFor(const ui::FontSpec& wanted);
 
-// One of the platform's numbered system colours (the Windows numbering the
-// description uses) as the role of the application's palette nearest to it.
-std::optional<QPalette::ColorRole> SystemColorRole(int system_index);
+// The role of the application's palette nearest to a system colour the
+// window names.
+QPalette::ColorRole SystemColorRole(ui::SystemColor color);
 
 }  // namespace kestrune::qt

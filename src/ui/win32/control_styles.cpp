@@ -38,27 +38,32 @@ UniqueFont MakeDescribedFont(const ui::FontSpec& wanted, int dpi) {
   return MakeFont(description);
 }
 
-bool SameFont(const ui::FontSpec& a, const ui::FontSpec& b) {
-  return a.face == b.face && a.size_centipoints == b.size_centipoints && a.weight == b.weight &&
-         a.italic == b.italic;
-}
-
 }  // namespace
 
 COLORREF ToColorRef(Rgb color) {
   return RGB(color.r, color.g, color.b);
 }
 
+COLORREF SystemColorRef(ui::SystemColor color) {
+  switch (color) {
+    case ui::SystemColor::CaptionText: return GetSysColor(COLOR_CAPTIONTEXT);
+  }
+  return GetSysColor(COLOR_WINDOWTEXT);
+}
+
 ControlStyles::ControlStyles(int dpi) : window_default_(MakeWindowDefaultFont(dpi)) {
+  // One font for each distinct description; several controls share it.
   for (const auto& control : ui::MainForm().controls) {
-    if (control.font.IsWindowDefault() || FontFor(control.font) != window_default_.get()) continue;
+    const bool made =
+        std::ranges::any_of(fonts_, [&](const Font& font) { return font.wanted == control.font; });
+    if (control.font.IsWindowDefault() || made) continue;
     fonts_.push_back({control.font, MakeDescribedFont(control.font, dpi)});
   }
 }
 
 HFONT ControlStyles::FontFor(const ui::FontSpec& wanted) const {
   for (const auto& font : fonts_)
-    if (SameFont(font.wanted, wanted)) return font.handle.get();
+    if (font.wanted == wanted) return font.handle.get();
   return window_default_.get();
 }
 

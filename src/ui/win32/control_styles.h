@@ -36,5 +36,7 @@ class ControlStyles {
 };
 
 COLORREF ToColorRef(Rgb color);
+// The system's current colour for what the window names.
+COLORREF SystemColorRef(ui::SystemColor color);
 
 }  // namespace kestrune::win32

@@ -11,5 +11,7 @@ namespace kestrune::win32 {
 
 // `afterwards` tells the user what state the program is left in.
 void ReportError(HWND owner, const std::exception& error, std::string_view afterwards);
+// Shows a failure's text (UTF-8) in an error box over `owner`.
+void ShowError(HWND owner, std::string_view text);
 
 }  // namespace kestrune::win32

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "color_table.h"
+#include "control_classes.h"
 #include "error_report.h"
-#include "error_text.h"
+#include "failure_report.h"
 #include "legend_bitmap.h"
 #include "name_operations.h"
 #include "readme_text.h"
 #include "resource_ids.h"
+#include "shell_rules.h"
 #include "twips.h"
 #include "win32_error.h"
 #include "win32_name_controls.h"
@@ -24,37 +26,6 @@ using ui::ControlKind;
 
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kWindowExStyle = 0;
-
-struct WindowClassOf {
-  const wchar_t* name;
-  DWORD style;
-  DWORD ex_style;
-};
-
-WindowClassOf ClassFor(const ui::ControlDescription& c) {
-  constexpr DWORD kChild = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
-  switch (c.kind) {
-    case ControlKind::Frame: return {WC_BUTTONW, kChild | WS_CLIPCHILDREN | BS_GROUPBOX, WS_EX_CONTROLPARENT};
-    case ControlKind::TextBox:
-      return c.multiline ? WindowClassOf{WC_EDITW, kChild | ES_MULTILINE | ES_READONLY, WS_EX_CLIENTEDGE}
-                         : WindowClassOf{WC_EDITW, kChild | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
-    case ControlKind::ComboBox:
-      return {WC_COMBOBOXW, kChild | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 0};
-    case ControlKind::PushButton: return {WC_BUTTONW, kChild | WS_TABSTOP | BS_PUSHBUTTON, 0};
-    case ControlKind::Label: return {WC_STATICW, kChild | SS_LEFT | SS_NOPREFIX, 0};
-    // Centred and never resized: the picture keeps its own pixels.
-    case ControlKind::Picture: return {WC_STATICW, kChild | SS_BITMAP | SS_CENTERIMAGE, 0};
-  }
-  return {WC_STATICW, kChild, 0};
-}
-
-// The colour a control's background is painted in: its own, or that of the
-// frame or window it stands on.
-Rgb BackgroundOf(const ui::ControlDescription& c) {
-  if (c.background.kind == ui::ColorSpec::Kind::Fixed) return c.background.rgb;
-  if (c.parent) return BackgroundOf(ui::Describe(*c.parent));
-  return ui::MainForm().background;
-}
 
 int DpiOf(HWND window) {
   const UINT dpi = GetDpiForWindow(window);
@@ -104,26 +75,25 @@ MainWindow::MainWindow(HINSTANCE instance) {
 
 MainWindow::~MainWindow() {
   if (window_ == nullptr) return;
-  destroyed_by_owner_ = true;
+  closing_from_destructor_ = true;
   DestroyWindow(window_);
 }
 
 void MainWindow::Show(int show_command) {
   ShowWindow(window_, show_command);
   UpdateWindow(window_);
-  SetFocus(Control(ControlId::Text1));
+  SetFocus(Control(ui::TabStops().front()));
 }
 
 void MainWindow::CreateControls(HINSTANCE instance) {
   // Each new child goes below its earlier siblings, so creating the controls
   // in their stacking order stacks them as described.
   for (const auto& c : ui::MainForm().controls) {
-    const WindowClassOf kind = ClassFor(c);
+    const ControlClass kind = ClassFor(c);
     const HWND parent = c.parent ? Control(*c.parent) : window_;
-    const DWORD enabled = c.enabled ? 0 : WS_DISABLED;
-    const HWND control = CreateWindowExW(
-        kind.ex_style, kind.name, ToWide(c.text).c_str(), kind.style | enabled, 0, 0, 0, 0, parent,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(CommandId(c.id))), instance, nullptr);
+    const HWND control =
+        CreateWindowExW(kind.ex_style, kind.name, ToWide(c.text).c_str(), kind.style, 0, 0, 0, 0, parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(CommandId(c.id))), instance, nullptr);
     if (control == nullptr) ThrowLastError("Could not create the control " + std::string(c.name));
     controls_[static_cast<std::size_t>(c.id)] = control;
 
@@ -135,15 +105,10 @@ void MainWindow::CreateControls(HINSTANCE instance) {
       case ui::Content::ColorLabels:
         for (const auto& entry : ColorTable())
           SendMessageW(control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(entry.label).c_str()));
-        // The initial text is one of the labels: show it as the picked entry,
-        // so that the arrow keys and the list start from there.
-        {
-          const std::wstring text = ToWide(c.text);
-          const LRESULT index = SendMessageW(control, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                             reinterpret_cast<LPARAM>(text.c_str()));
-          SendMessageW(control, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-          SetWindowTextW(control, text.c_str());
-        }
+        // The initial text shown as the picked entry, so that the arrow keys
+        // and the list start from there.
+        if (const auto initial = ui::InitialChoice(c)) SendMessageW(control, CB_SETCURSEL, *initial, 0);
+        SetWindowTextW(control, ToWide(c.text).c_str());
         break;
       case ui::Content::ColorLegend:
       case ui::Content::None: break;
@@ -155,13 +120,14 @@ void MainWindow::ApplyDpi(int dpi) {
   auto styles = std::make_unique<ControlStyles>(dpi);
   for (const auto& c : ui::MainForm().controls) {
     const HWND control = Control(c.id);
-    const int width = ui::TwipsToPixels(c.width, dpi);
-    const int height = ui::TwipsToPixels(c.height, dpi);
+    const ui::PixelRect place = ui::ToPixels(c.twips, dpi);
+    const int width = place.width;
+    const int height = place.height;
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(styles->FontFor(c.font)), FALSE);
     // A drop-down combo box's window height includes its open list.
     const int window_height = c.kind == ControlKind::ComboBox ? height * 10 : height;
-    SetWindowPos(control, nullptr, ui::TwipsToPixels(c.left, dpi), ui::TwipsToPixels(c.top, dpi), width,
-                 window_height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(control, nullptr, place.left, place.top, width, window_height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     if (c.kind == ControlKind::ComboBox) FitComboHeight(control, height);
     if (c.content == ui::Content::ColorLegend) {
       auto legend = MakeLegendBitmap(dpi);
@@ -192,32 +158,39 @@ void MainWindow::FitComboHeight(HWND combo, int height) {
   }
 }
 
-template <typename Operation>
-void MainWindow::Run(Operation operation) {
-  // A failed step leaves the name as it was; the user is told and goes on.
-  try {
-    operation();
-  } catch (const std::exception& error) {
-    ReportError(window_, error, ui::kAfterFailedOperation);
-  }
-}
-
 void MainWindow::OnCommand(int id, int code) {
   // Enter and Escape arrive as IDOK and IDCANCEL; no control uses those ids,
   // so they fall through here and click nothing.
   if (code != BN_CLICKED) return;
-  if (id == CommandId(ControlId::Command1)) {
-    Run([this] {
-      WindowText chooser(Control(ControlId::Combo1));
-      WindowText name_box(Control(ControlId::Text1));
-      AppendColorCode(chooser, name_box);
-    });
-  } else if (id == CommandId(ControlId::Command2)) {
-    Run([this] {
-      WindowText name_box(Control(ControlId::Text1));
-      Win32Clipboard clipboard(window_);
-      CopyNameToClipboard(name_box, clipboard);
-    });
+  for (const auto& c : ui::MainForm().controls)
+    if (id == CommandId(c.id)) RunClick(c.click);
+}
+
+void MainWindow::RunClick(ui::ClickAction action) {
+  // A failed step leaves the name as it was; the user is told and goes on.
+  const auto show = [this](const std::string& text) { ShowError(window_, text); };
+  switch (action) {
+    case ui::ClickAction::AddColorCode:
+      ui::RunReportingFailure(
+          ui::kAfterFailedOperation,
+          [this] {
+            WindowText chooser(Control(ControlId::ColorChooser));
+            WindowText name_box(Control(ControlId::NameBox));
+            AppendColorCode(chooser, name_box);
+          },
+          show);
+      break;
+    case ui::ClickAction::CopyName:
+      ui::RunReportingFailure(
+          ui::kAfterFailedOperation,
+          [this] {
+            WindowText name_box(Control(ControlId::NameBox));
+            Win32Clipboard clipboard(window_);
+            CopyNameToClipboard(name_box, clipboard);
+          },
+          show);
+      break;
+    case ui::ClickAction::None: break;
   }
 }
 
@@ -228,10 +201,10 @@ std::optional<ControlId> MainWindow::ControlOf(HWND window) const {
     const auto found = std::ranges::find(controls_, w);
     if (found != controls_.end()) return static_cast<ControlId>(found - controls_.begin());
   }
-  const HWND combo = Control(ControlId::Combo1);
+  const HWND combo = Control(ControlId::ColorChooser);
   COMBOBOXINFO info{};
   info.cbSize = sizeof info;
-  if (GetComboBoxInfo(combo, &info) && info.hwndList == window) return ControlId::Combo1;
+  if (GetComboBoxInfo(combo, &info) && info.hwndList == window) return ControlId::ColorChooser;
   return std::nullopt;
 }
 
@@ -239,11 +212,10 @@ LRESULT MainWindow::OnControlColor(HDC dc, HWND child) {
   const auto id = ControlOf(child);
   if (!id) return 0;
   const auto& c = ui::Describe(*id);
-  const Rgb background = BackgroundOf(c);
+  const Rgb background = ui::BackgroundOf(c);
   SetBkColor(dc, ToColorRef(background));
   if (c.foreground.kind == ui::ColorSpec::Kind::Fixed) SetTextColor(dc, ToColorRef(c.foreground.rgb));
-  if (c.foreground.kind == ui::ColorSpec::Kind::System)
-    SetTextColor(dc, GetSysColor(c.foreground.system_index));
+  if (c.foreground.kind == ui::ColorSpec::Kind::System) SetTextColor(dc, SystemColorRef(c.foreground.system));
   return reinterpret_cast<LRESULT>(styles_->BrushFor(background));
 }
 
@@ -275,7 +247,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_DPICHANGED: OnDpiChanged(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam)); return 0;
     case WM_DESTROY:
       // Closing the window ends the program.
-      if (!destroyed_by_owner_) PostQuitMessage(0);
+      if (!closing_from_destructor_) PostQuitMessage(0);
       return 0;
     case WM_NCDESTROY: {
       const LRESULT result = DefWindowProcW(window_, message, wparam, lparam);
@@ -313,7 +285,7 @@ LRESULT CALLBACK MainWindow::FrameProc(HWND frame, UINT message, WPARAM wparam, 
     case WM_CTLCOLORLISTBOX: return SendMessageW(self->window_, message, wparam, lparam);
     case WM_ERASEBKGND:
       if (const auto id = self->ControlOf(frame)) {
-        self->PaintBackground(reinterpret_cast<HDC>(wparam), frame, BackgroundOf(ui::Describe(*id)));
+        self->PaintBackground(reinterpret_cast<HDC>(wparam), frame, ui::BackgroundOf(ui::Describe(*id)));
         return 1;
       }
       break;
@@ -333,29 +305,13 @@ bool MainWindow::PreTranslateMessage(MSG& message) {
 }
 
 void MainWindow::MoveFocusByTabIndex(bool backwards) {
-  std::vector<const ui::ControlDescription*> stops;
-  for (const auto& c : ui::MainForm().controls) {
-    const HWND control = Control(c.id);
-    if (c.tab_index && IsWindowEnabled(control) && IsWindowVisible(control) &&
-        (GetWindowLongPtrW(control, GWL_STYLE) & WS_TABSTOP))
-      stops.push_back(&c);
-  }
-  if (stops.empty()) return;
-  std::ranges::sort(stops, {}, [](const auto* c) { return *c->tab_index; });
-  const auto current = ControlOf(GetFocus());
-  auto at = std::ranges::find_if(stops, [&](const auto* c) { return current && c->id == *current; });
-  std::size_t next = 0;
-  if (at != stops.end()) {
-    const auto index = static_cast<std::size_t>(at - stops.begin());
-    next = backwards ? (index + stops.size() - 1) % stops.size() : (index + 1) % stops.size();
-  } else if (backwards) {
-    next = stops.size() - 1;
-  }
-  const HWND target = Control(stops[next]->id);
+  const ControlId next = ui::NextTabStop(ControlOf(GetFocus()), backwards);
+  const HWND target = Control(next);
   SetFocus(target);
   // As in a dialog, a text field reached by Tab has its text selected.
-  if (stops[next]->kind == ControlKind::TextBox) SendMessageW(target, EM_SETSEL, 0, -1);
-  if (stops[next]->kind == ControlKind::ComboBox) SendMessageW(target, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+  const auto kind = ui::Describe(next).kind;
+  if (kind == ControlKind::TextBox) SendMessageW(target, EM_SETSEL, 0, -1);
+  if (kind == ControlKind::ComboBox) SendMessageW(target, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
 }
 
 int RunMessageLoop(MainWindow& window) {

@@ -46,19 +46,19 @@ class MainWindow {
   void ApplyDpi(int dpi);
   void FitComboHeight(HWND combo, int height);
   void OnCommand(int id, int code);
+  void RunClick(ui::ClickAction action);
   LRESULT OnControlColor(HDC dc, HWND child);
   void OnDpiChanged(int dpi, const RECT& suggested);
   void PaintBackground(HDC dc, HWND window, Rgb color);
-  template <typename Operation>
-  void Run(Operation operation);
 
   std::optional<ui::ControlId> ControlOf(HWND window) const;
   void MoveFocusByTabIndex(bool backwards);
 
   HWND window_ = nullptr;
-  std::array<HWND, 11> controls_{};
+  std::array<HWND, ui::kControlCount> controls_{};
   int dpi_ = USER_DEFAULT_SCREEN_DPI;
-  bool destroyed_by_owner_ = false;
+  // Set while the destructor closes the window, which then ends no loop.
+  bool closing_from_destructor_ = false;
   std::unique_ptr<ControlStyles> styles_;
   UniqueBitmap legend_;
 };

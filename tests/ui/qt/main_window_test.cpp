@@ -85,8 +85,8 @@ class MainWindowTest : public QObject {
 
  private:
   QWidget* Get(ControlId id) const { return window_->Control(id); }
-  QLineEdit* NameBox() const { return qobject_cast<QLineEdit*>(Get(ControlId::Text1)); }
-  QComboBox* Chooser() const { return qobject_cast<QComboBox*>(Get(ControlId::Combo1)); }
+  QLineEdit* NameBox() const { return qobject_cast<QLineEdit*>(Get(ControlId::NameBox)); }
+  QComboBox* Chooser() const { return qobject_cast<QComboBox*>(Get(ControlId::ColorChooser)); }
   void Click(ControlId id) { QTest::mouseClick(Get(id), Qt::LeftButton); }
   // What the running event loop tells every widget when the desktop's
   // palette or font changes.
@@ -133,17 +133,18 @@ class MainWindowTest : public QObject {
           << id << QString(kind) << rect << QString(text) << QString(face) << bold << italic << enabled;
     };
     using enum ControlId;
-    row(Frame3, "QGroupBox", Ltrb(8, 104, 329, 273), "ReadMe.txt", "Verdana", true, true, true);
-    row(Text2, "QPlainTextEdit", Ltrb(16, 120, 321, 265), nullptr, "Arial", false, false, false);
-    row(Frame4, "QGroupBox", Ltrb(336, 8, 457, 273), "Colors", "Verdana", true, true, true);
-    row(Image1, "QLabel", Ltrb(344, 24, 453, 267), "", nullptr, false, false, true);
-    row(Frame2, "QGroupBox", Ltrb(16, 48, 201, 97), "", nullptr, false, false, true);
-    row(Command1, "QPushButton", Ltrb(152, 64, 193, 85), "Add", "Arial", false, false, true);
-    row(Combo1, "QComboBox", Ltrb(24, 64, 145, 86), "01. Bright White", "Arial", true, false, true);
-    row(Frame1, "QGroupBox", Ltrb(8, 8, 329, 73), "Enter Your Name", "Verdana", true, true, true);
-    row(Command2, "QPushButton", Ltrb(208, 48, 321, 69), "Copy  Name", nullptr, false, false, true);
-    row(Text1, "QLineEdit", Ltrb(16, 24, 321, 43), "", "Arial", true, false, true);
-    row(Label3, "QLabel", Ltrb(200, 80, 329, 97), "Release: 11 - 06 - 2005", "Arial", true, false, false);
+    row(ReadMeFrame, "QGroupBox", Ltrb(8, 104, 329, 273), "ReadMe.txt", "Verdana", true, true, true);
+    row(ReadMeBox, "QPlainTextEdit", Ltrb(16, 120, 321, 265), nullptr, "Arial", false, false, false);
+    row(LegendFrame, "QGroupBox", Ltrb(336, 8, 457, 273), "Colors", "Verdana", true, true, true);
+    row(Legend, "QLabel", Ltrb(344, 24, 453, 267), "", nullptr, false, false, true);
+    row(ChooserFrame, "QGroupBox", Ltrb(16, 48, 201, 97), "", nullptr, false, false, true);
+    row(AddButton, "QPushButton", Ltrb(152, 64, 193, 85), "Add", "Arial", false, false, true);
+    row(ColorChooser, "QComboBox", Ltrb(24, 64, 145, 86), "01. Bright White", "Arial", true, false, true);
+    row(NameFrame, "QGroupBox", Ltrb(8, 8, 329, 73), "Enter Your Name", "Verdana", true, true, true);
+    row(CopyNameButton, "QPushButton", Ltrb(208, 48, 321, 69), "Copy  Name", nullptr, false, false, true);
+    row(NameBox, "QLineEdit", Ltrb(16, 24, 321, 43), "", "Arial", true, false, true);
+    row(ReleaseLabel, "QLabel", Ltrb(200, 80, 329, 97), "Release: 11 - 06 - 2005", "Arial", true, false,
+        false);
   }
 
   void controlHasItsPlaceKindTextFontAndState() {
@@ -172,28 +173,31 @@ class MainWindowTest : public QObject {
   void controlsStackAsDescribedInsideTheirFrames() {
     // Qt keeps a widget's children bottom first.
     QList<QWidget*> top_level = window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    const QList<QWidget*> bottom_first{Get(ControlId::Label3), Get(ControlId::Frame1), Get(ControlId::Frame2),
-                                       Get(ControlId::Frame4), Get(ControlId::Frame3)};
+    const QList<QWidget*> bottom_first{Get(ControlId::ReleaseLabel), Get(ControlId::NameFrame),
+                                       Get(ControlId::ChooserFrame), Get(ControlId::LegendFrame),
+                                       Get(ControlId::ReadMeFrame)};
     QCOMPARE(top_level, bottom_first);
-    QCOMPARE(Get(ControlId::Text1)->parentWidget(), Get(ControlId::Frame1));
-    QCOMPARE(Get(ControlId::Command2)->parentWidget(), Get(ControlId::Frame1));
-    QCOMPARE(Get(ControlId::Combo1)->parentWidget(), Get(ControlId::Frame2));
-    QCOMPARE(Get(ControlId::Command1)->parentWidget(), Get(ControlId::Frame2));
-    QCOMPARE(Get(ControlId::Text2)->parentWidget(), Get(ControlId::Frame3));
-    QCOMPARE(Get(ControlId::Image1)->parentWidget(), Get(ControlId::Frame4));
+    QCOMPARE(Get(ControlId::NameBox)->parentWidget(), Get(ControlId::NameFrame));
+    QCOMPARE(Get(ControlId::CopyNameButton)->parentWidget(), Get(ControlId::NameFrame));
+    QCOMPARE(Get(ControlId::ColorChooser)->parentWidget(), Get(ControlId::ChooserFrame));
+    QCOMPARE(Get(ControlId::AddButton)->parentWidget(), Get(ControlId::ChooserFrame));
+    QCOMPARE(Get(ControlId::ReadMeBox)->parentWidget(), Get(ControlId::ReadMeFrame));
+    QCOMPARE(Get(ControlId::Legend)->parentWidget(), Get(ControlId::LegendFrame));
     // Where frames and the label overlap, the one described higher is seen:
     // Frame2 covers the bottom border of Frame1.
-    QCOMPARE(window_->childAt(18, 70), Get(ControlId::Frame2));
-    QCOMPARE(window_->childAt(200, 90), Get(ControlId::Frame2));
+    QCOMPARE(window_->childAt(18, 70), Get(ControlId::ChooserFrame));
+    QCOMPARE(window_->childAt(200, 90), Get(ControlId::ChooserFrame));
     const QPoint on_border{148, 72};
-    const QColor frame1_there = PixelOf(Get(ControlId::Frame1), on_border - Get(ControlId::Frame1)->pos());
-    const QColor frame2_there = PixelOf(Get(ControlId::Frame2), on_border - Get(ControlId::Frame2)->pos());
+    const QColor frame1_there =
+        PixelOf(Get(ControlId::NameFrame), on_border - Get(ControlId::NameFrame)->pos());
+    const QColor frame2_there =
+        PixelOf(Get(ControlId::ChooserFrame), on_border - Get(ControlId::ChooserFrame)->pos());
     QVERIFY(frame1_there != frame2_there);
     QCOMPARE(PixelOf(window_.get(), on_border), frame2_there);
   }
 
   void readMeBoxHoldsTheTextAndTakesNoInput() {
-    auto* box = qobject_cast<QPlainTextEdit*>(Get(ControlId::Text2));
+    auto* box = qobject_cast<QPlainTextEdit*>(Get(ControlId::ReadMeBox));
     QVERIFY(box != nullptr);
     const QString text = ToQString(ui::ReadMeText());
     QVERIFY(text.contains(QStringLiteral("\r\n")));
@@ -209,24 +213,24 @@ class MainWindowTest : public QObject {
 
   void coloursAreTheDescribedOnes() {
     const QColor caption_text = QGuiApplication::palette().color(QPalette::Active, QPalette::HighlightedText);
-    for (ControlId id : {ControlId::Text1, ControlId::Combo1}) {
+    for (ControlId id : {ControlId::NameBox, ControlId::ColorChooser}) {
       QWidget* w = Get(id);
       QCOMPARE(w->palette().color(QPalette::Base), QColor(64, 64, 64));
       QCOMPARE(w->palette().color(QPalette::Inactive, QPalette::Text), caption_text);
       QCOMPARE(PixelOf(w, {w->width() - 30, w->height() - 6}), QColor(64, 64, 64));
     }
-    QWidget* read_me = Get(ControlId::Text2);
+    QWidget* read_me = Get(ControlId::ReadMeBox);
     QCOMPARE(read_me->palette().color(QPalette::Disabled, QPalette::Base), QColor(255, 255, 255));
     QCOMPARE(PixelOf(read_me, {read_me->width() - 10, read_me->height() - 10}), QColor(255, 255, 255));
-    for (ControlId id : {ControlId::Frame1, ControlId::Frame2, ControlId::Frame3, ControlId::Frame4}) {
+    for (ControlId id :
+         {ControlId::NameFrame, ControlId::ChooserFrame, ControlId::ReadMeFrame, ControlId::LegendFrame}) {
       QVERIFY(Get(id)->autoFillBackground());
       QCOMPARE(Get(id)->palette().color(QPalette::Window), QColor(224, 224, 224));
     }
   }
 
   void captionTextColourFollowsTheDesktop() {
-    QCOMPARE(SystemColorRole(9), std::optional(QPalette::HighlightedText));
-    QCOMPARE(SystemColorRole(99), std::nullopt);
+    QCOMPARE(SystemColorRole(ui::SystemColor::CaptionText), QPalette::HighlightedText);
     const QPalette before = QGuiApplication::palette();
     QPalette changed = before;
     changed.setColor(QPalette::HighlightedText, QColor(1, 2, 3));
@@ -245,8 +249,8 @@ class MainWindowTest : public QObject {
     changed.setPointSizeF(before.pointSizeF() + 3);
     QApplication::setFont(changed);
     Announce(QEvent::ApplicationFontChange);
-    const qreal on_copy_name = Get(ControlId::Command2)->font().pointSizeF();
-    const qreal on_add = Get(ControlId::Command1)->font().pointSizeF();
+    const qreal on_copy_name = Get(ControlId::CopyNameButton)->font().pointSizeF();
+    const qreal on_add = Get(ControlId::AddButton)->font().pointSizeF();
     QApplication::setFont(before);
     QCOMPARE(on_copy_name, before.pointSizeF() + 3);
     QCOMPARE(on_add, 8.25);  // a described font stays
@@ -277,18 +281,18 @@ class MainWindowTest : public QObject {
 
   void focusStartsInTheNameBoxAndTabCyclesByTabIndex() {
     QVERIFY(NameBox()->hasFocus());
-    for (ControlId id :
-         {ControlId::Combo1, ControlId::Command1, ControlId::Command2, ControlId::Text1, ControlId::Combo1}) {
+    for (ControlId id : {ControlId::ColorChooser, ControlId::AddButton, ControlId::CopyNameButton,
+                         ControlId::NameBox, ControlId::ColorChooser}) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QVERIFY2(Get(id)->hasFocus(), ui::Describe(id).name.data());
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QVERIFY2(NameBox()->hasFocus(), "Shift+Tab goes back");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QVERIFY2(Get(ControlId::Command2)->hasFocus(), "and round");
+    QVERIFY2(Get(ControlId::CopyNameButton)->hasFocus(), "and round");
     for (const auto& c : ui::MainForm().controls) {
-      const bool stop = c.id == ControlId::Text1 || c.id == ControlId::Combo1 ||
-                        c.id == ControlId::Command1 || c.id == ControlId::Command2;
+      const bool stop = c.id == ControlId::NameBox || c.id == ControlId::ColorChooser ||
+                        c.id == ControlId::AddButton || c.id == ControlId::CopyNameButton;
       QCOMPARE(Get(c.id)->focusPolicy() == Qt::NoFocus, !stop);
     }
   }
@@ -296,7 +300,8 @@ class MainWindowTest : public QObject {
   void enterAndEscapeClickNeitherButton() {
     NameBox()->setText(QStringLiteral("Bob"));
     QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
-    for (ControlId id : {ControlId::Text1, ControlId::Combo1, ControlId::Command1, ControlId::Command2}) {
+    for (ControlId id :
+         {ControlId::NameBox, ControlId::ColorChooser, ControlId::AddButton, ControlId::CopyNameButton}) {
       Get(id)->setFocus();
       for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
         QTest::keyClick(QApplication::focusWidget(), key);
@@ -304,7 +309,7 @@ class MainWindowTest : public QObject {
       QCOMPARE(Clipboard(), QStringLiteral("untouched"));
       QVERIFY(window_->isVisible());
     }
-    for (ControlId id : {ControlId::Command1, ControlId::Command2}) {
+    for (ControlId id : {ControlId::AddButton, ControlId::CopyNameButton}) {
       auto* button = qobject_cast<QPushButton*>(Get(id));
       QVERIFY(!button->autoDefault() && !button->isDefault());
     }
@@ -313,33 +318,33 @@ class MainWindowTest : public QObject {
   void addAndCopyNameByClicks() {
     NameBox()->setText(QStringLiteral("Bob"));
     Chooser()->setEditText(QStringLiteral("02. Bright Red"));
-    Click(ControlId::Command1);
-    Click(ControlId::Command1);
+    Click(ControlId::AddButton);
+    Click(ControlId::AddButton);
     QCOMPARE(NameBox()->text(), QStringLiteral("Bob\u0002\u0002"));
     Chooser()->setCurrentIndex(29);  // picked from the list
-    Click(ControlId::Command1);
+    Click(ControlId::AddButton);
     QCOMPARE(NameBox()->text(), QStringLiteral("Bob\u0002\u0002\u001F"));
     for (const char* no_colour : {"02. bright red", "09. Grey"}) {
       Chooser()->setEditText(QString(no_colour));
-      Click(ControlId::Command1);
+      Click(ControlId::AddButton);
       QCOMPARE(NameBox()->text(), QStringLiteral("Bob\u0002\u0002\u001F"));
     }
 
     QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
-    Click(ControlId::Command2);
+    Click(ControlId::CopyNameButton);
     QCOMPARE(Clipboard(), QStringLiteral("Bob\u0002\u0002\u001F"));
     QCOMPARE(NameBox()->text(), QStringLiteral("Bob\u0002\u0002\u001F"));
 
     NameBox()->setText(QString());
-    Click(ControlId::Command2);
+    Click(ControlId::CopyNameButton);
     QCOMPARE(Clipboard(), QString());
   }
 
   void addStopsAtFifteenUnits() {
     NameBox()->setText(QStringLiteral("abcdefghijklmn"));
     Chooser()->setEditText(QStringLiteral("05. Bright Blue"));
-    Click(ControlId::Command1);
-    Click(ControlId::Command1);
+    Click(ControlId::AddButton);
+    Click(ControlId::AddButton);
     QCOMPARE(NameBox()->text(), QStringLiteral("abcdefghijklmn\u0005"));
   }
 
@@ -350,12 +355,12 @@ class MainWindowTest : public QObject {
     MainWindow window(refusing);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto* name_box = qobject_cast<QLineEdit*>(window.Control(ControlId::Text1));
+    auto* name_box = qobject_cast<QLineEdit*>(window.Control(ControlId::NameBox));
     name_box->setText(QStringLiteral("Bob"));
 
     MessageBoxCatcher catcher;
     catcher.Arm();
-    QTest::mouseClick(window.Control(ControlId::Command2), Qt::LeftButton);
+    QTest::mouseClick(window.Control(ControlId::CopyNameButton), Qt::LeftButton);
     QVERIFY(catcher.seen);
     QCOMPARE(catcher.title, QStringLiteral("Kestrune [~] Color Name Maker"));
     QCOMPARE(catcher.icon, QMessageBox::Critical);
@@ -364,13 +369,13 @@ class MainWindowTest : public QObject {
     QCOMPARE(name_box->text(), QStringLiteral("Bob"));
     QVERIFY(!system.clipboard.has_value());
 
-    QTest::mouseClick(window.Control(ControlId::Command1), Qt::LeftButton);
+    QTest::mouseClick(window.Control(ControlId::AddButton), Qt::LeftButton);
     QCOMPARE(name_box->text(), QStringLiteral("Bob\u0001"));
     QVERIFY(window.isVisible());
   }
 
   void legendShowsTheCoreDrawingPixelForPixel() {
-    auto* label = qobject_cast<QLabel*>(Get(ControlId::Image1));
+    auto* label = qobject_cast<QLabel*>(Get(ControlId::Legend));
     QVERIFY(label != nullptr);
     const qreal ratio = label->devicePixelRatioF();
     if (const QString asked = qEnvironmentVariable("KESTRUNE_TEST_DEVICE_PIXEL_RATIO"); !asked.isEmpty())

@@ -65,18 +65,18 @@ TEST_F(MainWindowTest, BusyClipboardIsReportedAndTheNameKept) {
                              &holder));
   ASSERT_EQ(WaitForSingleObject(ready, 10000), WAIT_OBJECT_0) << "the holder did not open the clipboard";
 
-  SetWindowTextW(Get(ui::ControlId::Text1), L"Bob\u0002");
+  SetWindowTextW(Get(ui::ControlId::NameBox), L"Bob\u0002");
   {
     MessageBoxWatcher watcher;
     const DWORD start = GetTickCount();
-    SendMessageW(Get(ui::ControlId::Command2), BM_CLICK, 0, 0);
+    SendMessageW(Get(ui::ControlId::CopyNameButton), BM_CLICK, 0, 0);
     const DWORD waited = GetTickCount() - start;
     ASSERT_TRUE(watcher.seen()) << "no message box";
     EXPECT_NE(watcher.text().find(L"Could not open the clipboard"), std::wstring::npos) << watcher.text();
     EXPECT_GE(waited, 300u) << "opening is retried for a while";
   }
   EXPECT_TRUE(IsWindow(window_->handle()));
-  EXPECT_EQ(TextOf(Get(ui::ControlId::Text1)), L"Bob\u0002");
+  EXPECT_EQ(TextOf(Get(ui::ControlId::NameBox)), L"Bob\u0002");
 
   SetEvent(release);
   EXPECT_EQ(WaitForSingleObject(holder.hProcess, 10000), WAIT_OBJECT_0);
@@ -88,7 +88,7 @@ TEST_F(MainWindowTest, BusyClipboardIsReportedAndTheNameKept) {
   CloseHandle(ready);
   CloseHandle(release);
 
-  Click(ui::ControlId::Command2);
+  Click(ui::ControlId::CopyNameButton);
   EXPECT_EQ(ClipboardText(), L"Bob\u0002");
 }
 

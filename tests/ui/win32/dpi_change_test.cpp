@@ -20,21 +20,21 @@ TEST_F(MainWindowTest, OpensLaidOutForTheScreensResolution) {
     SCOPED_TRACE(c.name);
     const RECT r = ClientRectOf(window_->handle(), Get(c.id));
     const RECT parent = c.parent ? ClientRectOf(window_->handle(), Get(*c.parent)) : RECT{};
-    EXPECT_EQ(r.left - parent.left, ui::TwipsToPixels(c.left, dpi));
-    EXPECT_EQ(r.top - parent.top, ui::TwipsToPixels(c.top, dpi));
-    EXPECT_EQ(r.right - r.left, ui::TwipsToPixels(c.width, dpi));
-    EXPECT_EQ(r.bottom - r.top, ui::TwipsToPixels(c.height, dpi));
+    EXPECT_EQ(r.left - parent.left, ui::TwipsToPixels(c.twips.left, dpi));
+    EXPECT_EQ(r.top - parent.top, ui::TwipsToPixels(c.twips.top, dpi));
+    EXPECT_EQ(r.right - r.left, ui::TwipsToPixels(c.twips.width, dpi));
+    EXPECT_EQ(r.bottom - r.top, ui::TwipsToPixels(c.twips.height, dpi));
   }
   LOGFONTW font{}, stock{};
-  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Get(ui::ControlId::Text1), WM_GETFONT, 0, 0)), sizeof font,
-             &font);
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Get(ui::ControlId::NameBox), WM_GETFONT, 0, 0)),
+             sizeof font, &font);
   EXPECT_EQ(font.lfHeight, -ui::PointsToPixels(825, dpi));
-  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Get(ui::ControlId::Command2), WM_GETFONT, 0, 0)),
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Get(ui::ControlId::CopyNameButton), WM_GETFONT, 0, 0)),
              sizeof font, &font);
   GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof stock, &stock);
   EXPECT_EQ(font.lfHeight, MulDiv(stock.lfHeight, dpi, static_cast<int>(GetDpiForSystem())));
   const auto legend =
-      reinterpret_cast<HBITMAP>(SendMessageW(Get(ui::ControlId::Image1), STM_GETIMAGE, IMAGE_BITMAP, 0));
+      reinterpret_cast<HBITMAP>(SendMessageW(Get(ui::ControlId::Legend), STM_GETIMAGE, IMAGE_BITMAP, 0));
   BITMAP bitmap{};
   ASSERT_NE(GetObjectW(legend, sizeof bitmap, &bitmap), 0);
   EXPECT_EQ(bitmap.bmWidth, 109 * WholeScaleFactor(dpi));
@@ -47,26 +47,26 @@ TEST_F(MainWindowTest, LaysItselfOutAgainWhenTheResolutionChanges) {
   SendMessageW(window_->handle(), WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
   Pump(100);
 
-  const RECT text1 = ClientRectOf(window_->handle(), Get(ui::ControlId::Text1));
+  const RECT text1 = ClientRectOf(window_->handle(), Get(ui::ControlId::NameBox));
   EXPECT_EQ(text1.left, 32);
   EXPECT_EQ(text1.top, 48);
   EXPECT_EQ(text1.right - text1.left, 610);
   EXPECT_EQ(text1.bottom - text1.top, 38);
-  const RECT combo = ClientRectOf(window_->handle(), Get(ui::ControlId::Combo1));
+  const RECT combo = ClientRectOf(window_->handle(), Get(ui::ControlId::ColorChooser));
   EXPECT_EQ(combo.bottom - combo.top, 44);
 
   LOGFONTW font{};
-  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Get(ui::ControlId::Text1), WM_GETFONT, 0, 0)), sizeof font,
-             &font);
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Get(ui::ControlId::NameBox), WM_GETFONT, 0, 0)),
+             sizeof font, &font);
   EXPECT_EQ(font.lfHeight, -22);
 
   const auto legend =
-      reinterpret_cast<HBITMAP>(SendMessageW(Get(ui::ControlId::Image1), STM_GETIMAGE, IMAGE_BITMAP, 0));
+      reinterpret_cast<HBITMAP>(SendMessageW(Get(ui::ControlId::Legend), STM_GETIMAGE, IMAGE_BITMAP, 0));
   BITMAP bitmap{};
   ASSERT_NE(GetObjectW(legend, sizeof bitmap, &bitmap), 0);
   EXPECT_EQ(bitmap.bmWidth, 218);
   EXPECT_EQ(bitmap.bmHeight, 486);
-  const RECT image = ClientRectOf(window_->handle(), Get(ui::ControlId::Image1));
+  const RECT image = ClientRectOf(window_->handle(), Get(ui::ControlId::Legend));
   EXPECT_EQ(image.right - image.left, 218);
 }
 

@@ -43,7 +43,7 @@ Image CaptureScreen(HWND control) {
 TEST_F(MainWindowTest, LegendOnScreenEqualsTheDrawnPicturePixelForPixel) {
   Pump(300);
   const Image expected = DrawColorLegend();
-  const Image shown = CaptureScreen(Get(ui::ControlId::Image1));
+  const Image shown = CaptureScreen(Get(ui::ControlId::Legend));
   ASSERT_EQ(shown.width, expected.width);
   ASSERT_EQ(shown.height, expected.height);
   int wrong = 0;

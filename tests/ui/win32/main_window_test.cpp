@@ -27,7 +27,7 @@ struct ExpectedControl {
 
 // Pixels as the window must show them at 96 dots per inch.
 const ExpectedControl kExpected[] = {
-    {ControlId::Frame3,
+    {ControlId::ReadMeFrame,
      L"Button",
      BS_GROUPBOX,
      {8, 104, 329, 273},
@@ -36,12 +36,20 @@ const ExpectedControl kExpected[] = {
      700,
      true,
      true},
-    {ControlId::Text2, L"Edit", ES_MULTILINE, {16, 120, 321, 265}, nullptr, L"Arial", 400, false, false},
-    {ControlId::Frame4, L"Button", BS_GROUPBOX, {336, 8, 457, 273}, L"Colors", L"Verdana", 700, true, true},
-    {ControlId::Image1, L"Static", SS_BITMAP, {344, 24, 453, 267}, L"", nullptr, 0, false, true},
-    {ControlId::Frame2, L"Button", BS_GROUPBOX, {16, 48, 201, 97}, L"", nullptr, 0, false, true},
-    {ControlId::Command1, L"Button", BS_PUSHBUTTON, {152, 64, 193, 85}, L"Add", L"Arial", 400, false, true},
-    {ControlId::Combo1,
+    {ControlId::ReadMeBox, L"Edit", ES_MULTILINE, {16, 120, 321, 265}, nullptr, L"Arial", 400, false, false},
+    {ControlId::LegendFrame,
+     L"Button",
+     BS_GROUPBOX,
+     {336, 8, 457, 273},
+     L"Colors",
+     L"Verdana",
+     700,
+     true,
+     true},
+    {ControlId::Legend, L"Static", SS_BITMAP, {344, 24, 453, 267}, L"", nullptr, 0, false, true},
+    {ControlId::ChooserFrame, L"Button", BS_GROUPBOX, {16, 48, 201, 97}, L"", nullptr, 0, false, true},
+    {ControlId::AddButton, L"Button", BS_PUSHBUTTON, {152, 64, 193, 85}, L"Add", L"Arial", 400, false, true},
+    {ControlId::ColorChooser,
      L"ComboBox",
      CBS_DROPDOWN,
      {24, 64, 145, 86},
@@ -50,7 +58,7 @@ const ExpectedControl kExpected[] = {
      700,
      false,
      true},
-    {ControlId::Frame1,
+    {ControlId::NameFrame,
      L"Button",
      BS_GROUPBOX,
      {8, 8, 329, 73},
@@ -59,7 +67,7 @@ const ExpectedControl kExpected[] = {
      700,
      true,
      true},
-    {ControlId::Command2,
+    {ControlId::CopyNameButton,
      L"Button",
      BS_PUSHBUTTON,
      {208, 48, 321, 69},
@@ -68,8 +76,8 @@ const ExpectedControl kExpected[] = {
      0,
      false,
      true},
-    {ControlId::Text1, L"Edit", -1, {16, 24, 321, 43}, L"", L"Arial", 700, false, true},
-    {ControlId::Label3,
+    {ControlId::NameBox, L"Edit", -1, {16, 24, 321, 43}, L"", L"Arial", 700, false, true},
+    {ControlId::ReleaseLabel,
      L"Static",
      SS_LEFT,
      {200, 80, 329, 97},
@@ -140,24 +148,25 @@ TEST_F(MainWindowTest, ControlsStackAsDescribedInsideTheirFrames) {
   std::vector<HWND> top_level;
   for (HWND w = GetWindow(window_->handle(), GW_CHILD); w != nullptr; w = GetWindow(w, GW_HWNDNEXT))
     top_level.push_back(w);
-  const std::vector<HWND> expected{Get(ControlId::Frame3), Get(ControlId::Frame4), Get(ControlId::Frame2),
-                                   Get(ControlId::Frame1), Get(ControlId::Label3)};
+  const std::vector<HWND> expected{Get(ControlId::ReadMeFrame), Get(ControlId::LegendFrame),
+                                   Get(ControlId::ChooserFrame), Get(ControlId::NameFrame),
+                                   Get(ControlId::ReleaseLabel)};
   EXPECT_EQ(top_level, expected);
-  EXPECT_EQ(GetParent(Get(ControlId::Text1)), Get(ControlId::Frame1));
-  EXPECT_EQ(GetParent(Get(ControlId::Combo1)), Get(ControlId::Frame2));
-  EXPECT_EQ(GetParent(Get(ControlId::Text2)), Get(ControlId::Frame3));
-  EXPECT_EQ(GetParent(Get(ControlId::Image1)), Get(ControlId::Frame4));
+  EXPECT_EQ(GetParent(Get(ControlId::NameBox)), Get(ControlId::NameFrame));
+  EXPECT_EQ(GetParent(Get(ControlId::ColorChooser)), Get(ControlId::ChooserFrame));
+  EXPECT_EQ(GetParent(Get(ControlId::ReadMeBox)), Get(ControlId::ReadMeFrame));
+  EXPECT_EQ(GetParent(Get(ControlId::Legend)), Get(ControlId::LegendFrame));
 }
 
 TEST_F(MainWindowTest, TheReadMeBoxHoldsTheTextAndTakesNoInput) {
-  EXPECT_EQ(TextOf(Get(ControlId::Text2)), ToWide(ui::ReadMeText()));
-  const LONG_PTR style = GetWindowLongPtrW(Get(ControlId::Text2), GWL_STYLE);
+  EXPECT_EQ(TextOf(Get(ControlId::ReadMeBox)), ToWide(ui::ReadMeText()));
+  const LONG_PTR style = GetWindowLongPtrW(Get(ControlId::ReadMeBox), GWL_STYLE);
   EXPECT_FALSE(style & (WS_VSCROLL | WS_HSCROLL));
   EXPECT_FALSE(style & ES_AUTOVSCROLL) << "lines wrap at word boundaries";
 }
 
 TEST_F(MainWindowTest, ChooserListsTheThirtyColoursAndNameBoxTakesFifteenUnits) {
-  const HWND combo = Get(ControlId::Combo1);
+  const HWND combo = Get(ControlId::ColorChooser);
   ASSERT_EQ(SendMessageW(combo, CB_GETCOUNT, 0, 0), 30);
   const auto table = ColorTable();
   for (int i = 0; i < 30; ++i) {
@@ -165,67 +174,68 @@ TEST_F(MainWindowTest, ChooserListsTheThirtyColoursAndNameBoxTakesFifteenUnits) 
     SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(label));
     EXPECT_EQ(label, ToWide(table[static_cast<std::size_t>(i)].label));
   }
-  EXPECT_EQ(SendMessageW(Get(ControlId::Text1), EM_GETLIMITTEXT, 0, 0), 15);
+  EXPECT_EQ(SendMessageW(Get(ControlId::NameBox), EM_GETLIMITTEXT, 0, 0), 15);
 }
 
 TEST_F(MainWindowTest, TypingStopsAtFifteenUnits) {
   TypeText(L"abcdefghijklmnopqrst");
-  EXPECT_EQ(TextOf(Get(ControlId::Text1)), L"abcdefghijklmno");
+  EXPECT_EQ(TextOf(Get(ControlId::NameBox)), L"abcdefghijklmno");
 }
 
 TEST_F(MainWindowTest, FocusStartsInTheNameBoxAndTabCyclesByTabIndex) {
-  EXPECT_EQ(GetFocus(), Get(ControlId::Text1));
-  const ControlId forward[] = {ControlId::Combo1, ControlId::Command1, ControlId::Command2, ControlId::Text1,
-                               ControlId::Combo1};
+  EXPECT_EQ(GetFocus(), Get(ControlId::NameBox));
+  const ControlId forward[] = {ControlId::ColorChooser, ControlId::AddButton, ControlId::CopyNameButton,
+                               ControlId::NameBox, ControlId::ColorChooser};
   for (ControlId id : forward) {
     PressKey(VK_TAB);
     HWND focus = GetFocus();
-    if (id == ControlId::Combo1) focus = GetAncestor(focus, GA_PARENT);  // the combo box's edit field
+    if (id == ControlId::ColorChooser) focus = GetAncestor(focus, GA_PARENT);  // the combo box's edit field
     EXPECT_EQ(focus, Get(id)) << ui::Describe(id).name;
   }
   PressKey(VK_TAB, true);
-  EXPECT_EQ(GetFocus(), Get(ControlId::Text1)) << "Shift+Tab goes back";
+  EXPECT_EQ(GetFocus(), Get(ControlId::NameBox)) << "Shift+Tab goes back";
   PressKey(VK_TAB, true);
-  EXPECT_EQ(GetFocus(), Get(ControlId::Command2)) << "and round";
+  EXPECT_EQ(GetFocus(), Get(ControlId::CopyNameButton)) << "and round";
 }
 
 TEST_F(MainWindowTest, EnterAndEscapeClickNeitherButton) {
-  SetWindowTextW(Get(ControlId::Text1), L"Bob");
+  SetWindowTextW(Get(ControlId::NameBox), L"Bob");
   SetClipboardText(L"untouched");
-  for (ControlId id : {ControlId::Text1, ControlId::Combo1, ControlId::Command1, ControlId::Command2}) {
+  for (ControlId id :
+       {ControlId::NameBox, ControlId::ColorChooser, ControlId::AddButton, ControlId::CopyNameButton}) {
     SetFocus(Get(id));
     Pump(50);
     PressKey(VK_RETURN);
     PressKey(VK_ESCAPE);
-    EXPECT_EQ(TextOf(Get(ControlId::Text1)), L"Bob") << ui::Describe(id).name;
+    EXPECT_EQ(TextOf(Get(ControlId::NameBox)), L"Bob") << ui::Describe(id).name;
     EXPECT_EQ(ClipboardText(), L"untouched") << ui::Describe(id).name;
     EXPECT_TRUE(IsWindow(window_->handle()));
   }
 }
 
 TEST_F(MainWindowTest, AddAndCopyNameByClicks) {
-  SetWindowTextW(Get(ControlId::Text1), L"Bob");
-  SetWindowTextW(Get(ControlId::Combo1), L"02. Bright Red");
-  Click(ControlId::Command1);
-  Click(ControlId::Command1);
-  EXPECT_EQ(TextOf(Get(ControlId::Text1)), L"Bob\u0002\u0002");
-  SendMessageW(Get(ControlId::Combo1), CB_SETCURSEL, 29, 0);  // picked from the list
-  Click(ControlId::Command1);
-  EXPECT_EQ(TextOf(Get(ControlId::Text1)), L"Bob\u0002\u0002\u001F");
-  SetWindowTextW(Get(ControlId::Combo1), L"02. bright red");
-  Click(ControlId::Command1);
-  EXPECT_EQ(TextOf(Get(ControlId::Text1)), L"Bob\u0002\u0002\u001F") << "no label, no code";
+  SetWindowTextW(Get(ControlId::NameBox), L"Bob");
+  SetWindowTextW(Get(ControlId::ColorChooser), L"02. Bright Red");
+  Click(ControlId::AddButton);
+  Click(ControlId::AddButton);
+  EXPECT_EQ(TextOf(Get(ControlId::NameBox)), L"Bob\u0002\u0002");
+  SendMessageW(Get(ControlId::ColorChooser), CB_SETCURSEL, 29, 0);  // picked from the list
+  Click(ControlId::AddButton);
+  EXPECT_EQ(TextOf(Get(ControlId::NameBox)), L"Bob\u0002\u0002\u001F");
+  SetWindowTextW(Get(ControlId::ColorChooser), L"02. bright red");
+  Click(ControlId::AddButton);
+  EXPECT_EQ(TextOf(Get(ControlId::NameBox)), L"Bob\u0002\u0002\u001F") << "no label, no code";
 
   SetClipboardText(L"something else");
-  Click(ControlId::Command2);
+  Click(ControlId::CopyNameButton);
   EXPECT_EQ(ClipboardText(), L"Bob\u0002\u0002\u001F");
-  EXPECT_EQ(TextOf(Get(ControlId::Text1)), L"Bob\u0002\u0002\u001F");
-  EXPECT_EQ(GetFocus(), Get(ControlId::Command2)) << "Add and Copy Name leave the focus alone";
+  EXPECT_EQ(TextOf(Get(ControlId::NameBox)), L"Bob\u0002\u0002\u001F");
+  EXPECT_EQ(GetFocus(), Get(ControlId::CopyNameButton)) << "Add and Copy Name leave the focus alone";
 }
 
 TEST_F(MainWindowTest, CopyOfAnEmptyNameLeavesTheEmptyText) {
   SetClipboardText(L"something else");
-  Click(ControlId::Command2);
+  Click(ControlId::CopyNameButton);
   EXPECT_EQ(ClipboardText(), L"");
 }
 
@@ -242,10 +252,10 @@ TEST_F(MainWindowTest, BackgroundsAreTheDescribedColours) {
   POINT corner{client.right - 3, client.bottom - 3};
   ClientToScreen(window_->handle(), &corner);
   EXPECT_EQ(GetPixel(screen, corner.x, corner.y), RGB(224, 224, 224)) << "window";
-  EXPECT_EQ(pixel_at(ControlId::Text1, 10, 6), RGB(64, 64, 64)) << "name box";
-  EXPECT_EQ(pixel_at(ControlId::Combo1, 30, 6), RGB(64, 64, 64)) << "chooser";
-  EXPECT_EQ(pixel_at(ControlId::Text2, 10, 10), RGB(255, 255, 255)) << "read-me box";
-  EXPECT_EQ(pixel_at(ControlId::Frame2, 20, 4), RGB(224, 224, 224)) << "frame";
+  EXPECT_EQ(pixel_at(ControlId::NameBox, 10, 6), RGB(64, 64, 64)) << "name box";
+  EXPECT_EQ(pixel_at(ControlId::ColorChooser, 30, 6), RGB(64, 64, 64)) << "chooser";
+  EXPECT_EQ(pixel_at(ControlId::ReadMeBox, 10, 10), RGB(255, 255, 255)) << "read-me box";
+  EXPECT_EQ(pixel_at(ControlId::ChooserFrame, 20, 4), RGB(224, 224, 224)) << "frame";
   ReleaseDC(nullptr, screen);
 }
 

@@ -1,0 +1,51 @@
+#include "shell_rules.h"
+
+#include <algorithm>
+
+namespace kestrune::ui {
+
+bool TakesFocus(const ControlDescription& c) {
+  if (!c.tab_index || !c.enabled) return false;
+  switch (c.kind) {
+    case ControlKind::TextBox: return !c.multiline;
+    case ControlKind::ComboBox:
+    case ControlKind::PushButton: return true;
+    case ControlKind::Frame:
+    case ControlKind::Label:
+    case ControlKind::Picture: break;
+  }
+  return false;
+}
+
+std::vector<ControlId> TabStops() {
+  std::vector<const ControlDescription*> stops;
+  for (const auto& c : MainForm().controls)
+    if (TakesFocus(c)) stops.push_back(&c);
+  std::ranges::sort(stops, {}, [](const ControlDescription* c) { return *c->tab_index; });
+  std::vector<ControlId> ids;
+  for (const auto* c : stops) ids.push_back(c->id);
+  return ids;
+}
+
+ControlId NextTabStop(std::optional<ControlId> current, bool backwards) {
+  const std::vector<ControlId> stops = TabStops();
+  const auto at = current ? std::ranges::find(stops, *current) : stops.end();
+  if (at == stops.end()) return backwards ? stops.back() : stops.front();
+  const auto index = static_cast<std::size_t>(at - stops.begin());
+  return stops[backwards ? (index + stops.size() - 1) % stops.size() : (index + 1) % stops.size()];
+}
+
+std::optional<std::size_t> InitialChoice(const ControlDescription& chooser) {
+  const auto table = ColorTable();
+  const auto found = std::ranges::find(table, chooser.text, &ColorEntry::label);
+  if (found == table.end()) return std::nullopt;
+  return static_cast<std::size_t>(found - table.begin());
+}
+
+Rgb BackgroundOf(const ControlDescription& c) {
+  if (c.background.kind == ColorSpec::Kind::Fixed) return c.background.rgb;
+  if (c.parent) return BackgroundOf(Describe(*c.parent));
+  return MainForm().background;
+}
+
+}  // namespace kestrune::ui
