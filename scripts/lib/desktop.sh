@@ -1,27 +1,31 @@
 # A virtual X display and a Wine prefix of our own, for running the Windows
 # program and its tests. Both go away when the calling script exits.
 
-# Starts Xvfb on a free display, the first free one from number FIRST on
-# (default 90), and exports DISPLAY.
+# Starts Xvfb on a free display and exports DISPLAY. Xvfb picks the number
+# itself and tells it, so runs started at the same moment never race for one
+# display.
 start_virtual_display() {
-  local first=${1:-90} number
-  for number in $(seq "$first" "$((first + 49))"); do
-    [ -e "/tmp/.X${number}-lock" ] || [ -e "/tmp/.X11-unix/X${number}" ] || break
-  done
-  if [ -e "/tmp/.X${number}-lock" ] || [ -e "/tmp/.X11-unix/X${number}" ]; then
-    echo "no free X display from :${first} on" >&2
-    return 1
-  fi
-  Xvfb ":${number}" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  local number_file number="" i
+  number_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
   KESTRUNE_XVFB_PID=$!
-  export DISPLAY=":${number}"
-  local i
-  for i in $(seq 1 100); do
-    [ -e "/tmp/.X11-unix/X${number}" ] && xdpyinfo >/dev/null 2>&1 && return 0
+  for i in $(seq 1 200); do
+    number=$(tr -dc '0-9' <"$number_file")
+    [ -n "$number" ] && break
     kill -0 "$KESTRUNE_XVFB_PID" 2>/dev/null || break
     sleep 0.05
   done
-  echo "Xvfb did not start on ${DISPLAY}" >&2
+  rm -f "$number_file"
+  if [ -z "$number" ]; then
+    echo "Xvfb did not start" >&2
+    return 1
+  fi
+  export DISPLAY=":${number}"
+  for i in $(seq 1 100); do
+    xdpyinfo >/dev/null 2>&1 && return 0
+    sleep 0.05
+  done
+  echo "Xvfb did not answer on ${DISPLAY}" >&2
   return 1
 }
 
