@@ -44,11 +44,28 @@ COLORREF ToColorRef(Rgb color) {
   return RGB(color.r, color.g, color.b);
 }
 
-COLORREF SystemColorRef(ui::SystemColor color) {
-  switch (color) {
-    case ui::SystemColor::CaptionText: return GetSysColor(COLOR_CAPTIONTEXT);
-  }
-  return GetSysColor(COLOR_WINDOWTEXT);
+bool SystemHighContrastOn() {
+  HIGHCONTRASTW high_contrast{};
+  high_contrast.cbSize = sizeof high_contrast;
+  if (!SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof high_contrast, &high_contrast, 0)) return false;
+  return (high_contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
+}
+
+ui::SystemPalette ReadSystemPalette(bool high_contrast) {
+  const auto system = [](int index) {
+    const COLORREF color = GetSysColor(index);
+    return Rgb{GetRValue(color), GetGValue(color), GetBValue(color)};
+  };
+  // The colours the standard controls use when the window sets none: a
+  // static's or a group box's text is the window-text colour on the face.
+  return {.face = system(COLOR_BTNFACE),
+          .face_text = system(COLOR_WINDOWTEXT),
+          .field = system(COLOR_WINDOW),
+          .field_text = system(COLOR_WINDOWTEXT),
+          .button = system(COLOR_BTNFACE),
+          .button_text = system(COLOR_BTNTEXT),
+          .caption_text = system(COLOR_CAPTIONTEXT),
+          .high_contrast = high_contrast};
 }
 
 ControlStyles::ControlStyles(int dpi) : window_default_(MakeWindowDefaultFont(dpi)) {

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "control_colors.h"
 #include "form_description.h"
 #include "gdi_object.h"
 
@@ -36,7 +37,10 @@ class ControlStyles {
 };
 
 COLORREF ToColorRef(Rgb color);
-// The system's current colour for what the window names.
-COLORREF SystemColorRef(ui::SystemColor color);
+
+// Whether the user has turned on high contrast.
+bool SystemHighContrastOn();
+// The system's current colours, as the shared colour rule takes them.
+ui::SystemPalette ReadSystemPalette(bool high_contrast);
 
 }  // namespace kestrune::win32

@@ -3,10 +3,12 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "color_table.h"
 #include "control_classes.h"
+#include "control_colors.h"
 #include "error_report.h"
 #include "failure_report.h"
 #include "legend_bitmap.h"
@@ -208,15 +210,18 @@ std::optional<ControlId> MainWindow::ControlOf(HWND window) const {
   return std::nullopt;
 }
 
-LRESULT MainWindow::OnControlColor(HDC dc, HWND child) {
-  const auto id = ControlOf(child);
+LRESULT MainWindow::OnControlColor(UINT message, WPARAM wparam, LPARAM lparam) {
+  const auto id = ControlOf(reinterpret_cast<HWND>(lparam));
   if (!id) return 0;
-  const auto& c = ui::Describe(*id);
-  const Rgb background = ui::BackgroundOf(c);
-  SetBkColor(dc, ToColorRef(background));
-  if (c.foreground.kind == ui::ColorSpec::Kind::Fixed) SetTextColor(dc, ToColorRef(c.foreground.rgb));
-  if (c.foreground.kind == ui::ColorSpec::Kind::System) SetTextColor(dc, SystemColorRef(c.foreground.system));
-  return reinterpret_cast<LRESULT>(styles_->BrushFor(background));
+  const ui::ControlColors colors = ui::ColorsOf(ui::Describe(*id), system_colors_);
+  if (!colors.background && !colors.text) return 0;  // the system's own colours
+  const auto dc = reinterpret_cast<HDC>(wparam);
+  // Where only the text is set, the system's colouring gives the rest.
+  const LRESULT brush = colors.background ? reinterpret_cast<LRESULT>(styles_->BrushFor(*colors.background))
+                                          : DefWindowProcW(window_, message, wparam, lparam);
+  if (colors.background) SetBkColor(dc, ToColorRef(*colors.background));
+  if (colors.text) SetTextColor(dc, ToColorRef(*colors.text));
+  return brush;
 }
 
 void MainWindow::OnDpiChanged(int dpi, const RECT& suggested) {
@@ -225,10 +230,25 @@ void MainWindow::OnDpiChanged(int dpi, const RECT& suggested) {
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void MainWindow::PaintBackground(HDC dc, HWND window, Rgb color) {
+void MainWindow::FollowSystemColors() {
+  const ui::SystemPalette now = ReadSystemPalette(high_contrast_query_());
+  if (now == system_colors_) return;
+  system_colors_ = now;
+  RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+}
+
+void MainWindow::SetHighContrastQuery(std::function<bool()> query) {
+  high_contrast_query_ = std::move(query);
+  FollowSystemColors();
+}
+
+void MainWindow::PaintBackground(HDC dc, HWND window, std::optional<Rgb> color) {
   RECT rect{};
   GetClientRect(window, &rect);
-  FillRect(dc, &rect, styles_ ? styles_->BrushFor(color) : static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  const HBRUSH brush = !color     ? GetSysColorBrush(COLOR_BTNFACE)
+                       : styles_ ? styles_->BrushFor(*color)
+                                 : static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  FillRect(dc, &rect, brush);
 }
 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -238,12 +258,20 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORLISTBOX:
-      if (const LRESULT brush = OnControlColor(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam)))
-        return brush;
+      if (const LRESULT brush = OnControlColor(message, wparam, lparam)) return brush;
       break;
     case WM_ERASEBKGND:
-      PaintBackground(reinterpret_cast<HDC>(wparam), window_, ui::MainForm().background);
+      PaintBackground(reinterpret_cast<HDC>(wparam), window_, ui::FormBackground(system_colors_));
       return 1;
+    case WM_SYSCOLORCHANGE:
+      // The common controls learn of new colours only from their parent.
+      for (const HWND control : controls_) SendMessageW(control, WM_SYSCOLORCHANGE, 0, 0);
+      FollowSystemColors();
+      return 0;
+    case WM_SETTINGCHANGE:
+      // High contrast turned on or off comes as a change of setting.
+      FollowSystemColors();
+      break;
     case WM_DPICHANGED: OnDpiChanged(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam)); return 0;
     case WM_DESTROY:
       // Closing the window ends the program.
@@ -285,7 +313,8 @@ LRESULT CALLBACK MainWindow::FrameProc(HWND frame, UINT message, WPARAM wparam, 
     case WM_CTLCOLORLISTBOX: return SendMessageW(self->window_, message, wparam, lparam);
     case WM_ERASEBKGND:
       if (const auto id = self->ControlOf(frame)) {
-        self->PaintBackground(reinterpret_cast<HDC>(wparam), frame, ui::BackgroundOf(ui::Describe(*id)));
+        self->PaintBackground(reinterpret_cast<HDC>(wparam), frame,
+                              ui::ColorsOf(ui::Describe(*id), self->system_colors_).background);
         return 1;
       }
       break;

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -34,6 +35,11 @@ class MainWindow {
   // and Escape click nothing. True when the message was consumed.
   bool PreTranslateMessage(MSG& message);
 
+  // Where the window learns whether high contrast is on: the system's
+  // setting, unless a test stands in for it where the system cannot switch
+  // it (Wine). The window follows the answer at once.
+  void SetHighContrastQuery(std::function<bool()> query);
+
  private:
   static constexpr int kFirstCommandId = 100;
 
@@ -47,9 +53,12 @@ class MainWindow {
   void FitComboHeight(HWND combo, int height);
   void OnCommand(int id, int code);
   void RunClick(ui::ClickAction action);
-  LRESULT OnControlColor(HDC dc, HWND child);
+  LRESULT OnControlColor(UINT message, WPARAM wparam, LPARAM lparam);
   void OnDpiChanged(int dpi, const RECT& suggested);
-  void PaintBackground(HDC dc, HWND window, Rgb color);
+  // Reads the system's colours again and repaints if they changed.
+  void FollowSystemColors();
+  // Fills with `color`, or with the system's face colour when none.
+  void PaintBackground(HDC dc, HWND window, std::optional<Rgb> color);
 
   std::optional<ui::ControlId> ControlOf(HWND window) const;
   void MoveFocusByTabIndex(bool backwards);
@@ -61,6 +70,8 @@ class MainWindow {
   bool closing_from_destructor_ = false;
   std::unique_ptr<ControlStyles> styles_;
   UniqueBitmap legend_;
+  std::function<bool()> high_contrast_query_ = &SystemHighContrastOn;
+  ui::SystemPalette system_colors_ = ReadSystemPalette(SystemHighContrastOn());
 };
 
 // Runs the window's message loop until it is closed; the exit code.

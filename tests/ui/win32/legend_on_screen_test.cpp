@@ -6,40 +6,6 @@
 namespace kestrune::win32::testing {
 namespace {
 
-// The screen's pixels inside a control, top row first.
-Image CaptureScreen(HWND control) {
-  RECT r{};
-  GetWindowRect(control, &r);
-  const int width = r.right - r.left, height = r.bottom - r.top;
-  const HDC screen = GetDC(nullptr);
-  const HDC memory = CreateCompatibleDC(screen);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  const HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  const HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
-  GdiFlush();
-  Image image(width, height, {});
-  const auto* pixels = static_cast<const unsigned char*>(bits);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      const unsigned char* p =
-          pixels +
-          (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
-      image.Set(x, y, {p[2], p[1], p[0]});
-    }
-  SelectObject(memory, old);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
-  return image;
-}
-
 TEST_F(MainWindowTest, LegendOnScreenEqualsTheDrawnPicturePixelForPixel) {
   Pump(300);
   const Image expected = DrawColorLegend();

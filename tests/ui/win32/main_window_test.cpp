@@ -239,25 +239,5 @@ TEST_F(MainWindowTest, CopyOfAnEmptyNameLeavesTheEmptyText) {
   EXPECT_EQ(ClipboardText(), L"");
 }
 
-TEST_F(MainWindowTest, BackgroundsAreTheDescribedColours) {
-  Pump(200);
-  const HDC screen = GetDC(nullptr);
-  auto pixel_at = [&](ControlId id, int dx, int dy) {
-    RECT r{};
-    GetWindowRect(Get(id), &r);
-    return GetPixel(screen, r.right - dx, r.bottom - dy);
-  };
-  RECT client{};
-  GetClientRect(window_->handle(), &client);
-  POINT corner{client.right - 3, client.bottom - 3};
-  ClientToScreen(window_->handle(), &corner);
-  EXPECT_EQ(GetPixel(screen, corner.x, corner.y), RGB(224, 224, 224)) << "window";
-  EXPECT_EQ(pixel_at(ControlId::NameBox, 10, 6), RGB(64, 64, 64)) << "name box";
-  EXPECT_EQ(pixel_at(ControlId::ColorChooser, 30, 6), RGB(64, 64, 64)) << "chooser";
-  EXPECT_EQ(pixel_at(ControlId::ReadMeBox, 10, 10), RGB(255, 255, 255)) << "read-me box";
-  EXPECT_EQ(pixel_at(ControlId::ChooserFrame, 20, 4), RGB(224, 224, 224)) << "frame";
-  ReleaseDC(nullptr, screen);
-}
-
 }  // namespace
 }  // namespace kestrune::win32::testing

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "image.h"
 #include "main_window.h"
 
 namespace kestrune::win32::testing {
@@ -22,6 +23,10 @@ std::wstring TextOf(HWND window);
 std::wstring ClassOf(HWND window);
 // A window's rectangle in the main window's client coordinates.
 RECT ClientRectOf(HWND main, HWND control);
+// The screen's pixels inside a rectangle of the screen, or a window, top
+// row first.
+Image CaptureScreen(const RECT& on_screen);
+Image CaptureScreen(HWND window);
 
 std::optional<std::wstring> ClipboardText();
 void SetClipboardText(const std::wstring& text);
