@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "color_table.h"
+#include "control_colors.h"
+#include "desktop_contrast.h"
 #include "error_report.h"
 #include "failure_report.h"
 #include "legend_image.h"
@@ -43,12 +45,14 @@ QRect GeometryOf(const ui::ControlDescription& c) {
   return {place.left, place.top, place.width, place.height};
 }
 
-// Where each kind of widget takes its background and its text colour from.
+// Where each kind of widget takes its background from: a field of its own,
+// or the colour it stands on (a push button's face is its Button role,
+// which the window leaves to the desktop).
 QPalette::ColorRole BackgroundRole(ControlKind kind) {
   switch (kind) {
     case ControlKind::TextBox:
     case ControlKind::ComboBox: return QPalette::Base;
-    case ControlKind::PushButton: return QPalette::Button;
+    case ControlKind::PushButton:
     case ControlKind::Frame:
     case ControlKind::Label:
     case ControlKind::Picture: break;
@@ -68,22 +72,40 @@ QPalette::ColorRole ForegroundRole(ControlKind kind) {
   return QPalette::WindowText;
 }
 
-std::optional<QColor> ColorOf(const ColorSpec& wanted) {
-  switch (wanted.kind) {
-    case ColorSpec::Kind::Fixed: return QColor(wanted.rgb.r, wanted.rgb.g, wanted.rgb.b);
-    case ColorSpec::Kind::System:
-      return QGuiApplication::palette().color(QPalette::Active, SystemColorRole(wanted.system));
-    case ColorSpec::Kind::Default: break;
-  }
-  return std::nullopt;
+QColor ToQColor(Rgb color) {
+  return {color.r, color.g, color.b};
 }
 
-// A palette that sets only the described colours, in every colour group so
-// that a disabled control keeps them; the rest comes from the parent.
-QPalette PaletteFor(const ui::ControlDescription& c) {
+Rgb ToRgb(const QColor& color) {
+  return {static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
+          static_cast<std::uint8_t>(color.blue())};
+}
+
+// The desktop's colours, as the shared colour rule takes them.
+ui::SystemPalette DesktopPalette(const QPalette& desktop, bool high_contrast) {
+  const auto rgb = [&](QPalette::ColorRole role) { return ToRgb(desktop.color(QPalette::Active, role)); };
+  return {.face = rgb(QPalette::Window),
+          .face_text = rgb(QPalette::WindowText),
+          .field = rgb(QPalette::Base),
+          .field_text = rgb(QPalette::Text),
+          .button = rgb(QPalette::Button),
+          .button_text = rgb(QPalette::ButtonText),
+          .caption_text = rgb(SystemColorRole(ui::SystemColor::CaptionText)),
+          .high_contrast = high_contrast};
+}
+
+// A palette that sets only what the colour rule gives, so that the rest
+// comes from the parent: the background in every colour group, the text
+// in the active and inactive ones and, greyed, in the disabled one.
+QPalette PaletteFor(const ui::ControlDescription& c, const ui::ControlColors& colors) {
   QPalette palette;
-  if (const auto background = ColorOf(c.background)) palette.setColor(BackgroundRole(c.kind), *background);
-  if (const auto foreground = ColorOf(c.foreground)) palette.setColor(ForegroundRole(c.kind), *foreground);
+  if (colors.background) palette.setColor(BackgroundRole(c.kind), ToQColor(*colors.background));
+  if (colors.text) {
+    const QPalette::ColorRole role = ForegroundRole(c.kind);
+    palette.setColor(QPalette::Active, role, ToQColor(*colors.text));
+    palette.setColor(QPalette::Inactive, role, ToQColor(*colors.text));
+    palette.setColor(QPalette::Disabled, role, ToQColor(colors.disabled_text.value_or(*colors.text)));
+  }
   return palette;
 }
 
@@ -175,6 +197,8 @@ MainWindow::MainWindow(Clipboard& clipboard, QWidget* parent) : QWidget(parent),
   // A widget raised goes over all its siblings: raising the bottom one first
   // stacks them as described.
   for (auto c = form.controls.rbegin(); c != form.controls.rend(); ++c) Control(c->id)->raise();
+  contrast_ = new DesktopContrast(this);
+  connect(contrast_, &DesktopContrast::Changed, this, &MainWindow::ApplyFontsAndColors);
   ApplyFontsAndColors();
   OrderFocus();
 
@@ -238,14 +262,14 @@ void MainWindow::OrderFocus() {
 }
 
 void MainWindow::ApplyFontsAndColors() {
-  const auto& form = ui::MainForm();
+  const ui::SystemPalette system = DesktopPalette(QGuiApplication::palette(), contrast_->HighContrast());
   QPalette own;
-  own.setColor(QPalette::Window, QColor(form.background.r, form.background.g, form.background.b));
+  if (const auto background = ui::FormBackground(system)) own.setColor(QPalette::Window, ToQColor(*background));
   setPalette(own);
-  for (const auto& c : form.controls) {
+  for (const auto& c : ui::MainForm().controls) {
     QWidget* widget = Control(c.id);
     widget->setFont(FontFor(c.font));
-    widget->setPalette(PaletteFor(c));
+    widget->setPalette(PaletteFor(c, ui::ColorsOf(c, system)));
     // A frame paints its own background, as it may stand over another.
     widget->setAutoFillBackground(c.background.kind != ColorSpec::Kind::Default &&
                                   BackgroundRole(c.kind) == QPalette::Window);
@@ -253,6 +277,9 @@ void MainWindow::ApplyFontsAndColors() {
 }
 
 bool MainWindow::event(QEvent* event) {
+  // A new theme comes with a new palette: see whether it is a high-contrast
+  // one, too.
+  if (event->type() == QEvent::ApplicationPaletteChange) contrast_->Refresh();
   if (event->type() == QEvent::ApplicationFontChange || event->type() == QEvent::ApplicationPaletteChange)
     ApplyFontsAndColors();
   return QWidget::event(event);

@@ -15,6 +15,8 @@ class QLineEdit;
 
 namespace kestrune::qt {
 
+class DesktopContrast;
+
 class MainWindow final : public QWidget {
   Q_OBJECT
 
@@ -32,8 +34,9 @@ class MainWindow final : public QWidget {
   QWidget* Create(const ui::ControlDescription& c);
   void FillContent(QWidget& widget, const ui::ControlDescription& c);
   void OrderFocus();
-  // Fonts and colours follow the application's, which may change while the
-  // program runs; this applies them all anew.
+  // Fonts and colours follow the application's, and high contrast the
+  // desktop's theme, which may change while the program runs; this applies
+  // them all anew.
   void ApplyFontsAndColors();
   void RunClick(ui::ClickAction action);
 
@@ -41,6 +44,7 @@ class MainWindow final : public QWidget {
   std::array<QWidget*, ui::kControlCount> controls_{};  // owned by the window
   QLineEdit* name_box_ = nullptr;
   QComboBox* chooser_ = nullptr;
+  DesktopContrast* contrast_ = nullptr;  // owned by the window
 };
 
 // The font a description asks for; for one that names none, the

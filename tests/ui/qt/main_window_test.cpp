@@ -3,6 +3,7 @@
 // keyboard and the mouse.
 #include "main_window.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -15,8 +16,11 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <vector>
 
 #include "color_table.h"
+#include "contrast.h"
+#include "desktop_contrast.h"
 #include "error_text.h"
 #include "fake_controls.h"
 #include "form_description.h"
@@ -54,6 +58,72 @@ QColor PixelOf(QWidget* w, QPoint at) {
 QString Clipboard() {
   return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
 }
+
+// What a part of the widget shows, in device pixels.
+QImage Grab(QWidget* w, QRect part) {
+  return w->grab(part).toImage();
+}
+
+// What the widget shows inside its frame.
+QImage Inner(QWidget* w) {
+  return Grab(w, w->rect().adjusted(3, 3, -3, -3));
+}
+
+Rgb ToRgb(const QColor& c) {
+  return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+          static_cast<std::uint8_t>(c.blue())};
+}
+
+// The colour text is drawn in on `background`: of the pixels shown, the one
+// that stands out most (the middle of a stroke, past any smoothing).
+QColor TextColorIn(const QImage& shown, const QColor& background) {
+  QColor text = background;
+  double most = 1;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) {
+      const double contrast = ui::ContrastRatio(ToRgb(shown.pixelColor(x, y)), ToRgb(background));
+      if (contrast > most) {
+        most = contrast;
+        text = shown.pixelColor(x, y);
+      }
+    }
+  return text;
+}
+
+// A dark desktop: light text on dark greys.
+QPalette DarkPalette() {
+  QPalette dark(QColor(60, 60, 60), QColor(53, 53, 53));
+  dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+  dark.setColor(QPalette::Base, QColor(42, 42, 42));
+  dark.setColor(QPalette::Text, QColor(240, 240, 240));
+  dark.setColor(QPalette::ButtonText, QColor(235, 235, 235));
+  dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+  dark.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+  dark.setColor(QPalette::Disabled, QPalette::Text, QColor(127, 127, 127));
+  dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(127, 127, 127));
+  return dark;
+}
+
+// The desktop's palette changed for the test's span, as the running event
+// loop tells the window; the earlier one comes back after.
+class DesktopPaletteForTest {
+ public:
+  DesktopPaletteForTest(const QPalette& palette, QWidget* window) : before_(QGuiApplication::palette()), window_(window) {
+    Set(palette);
+  }
+  ~DesktopPaletteForTest() { Set(before_); }
+  DesktopPaletteForTest(const DesktopPaletteForTest&) = delete;
+  DesktopPaletteForTest& operator=(const DesktopPaletteForTest&) = delete;
+
+ private:
+  void Set(const QPalette& palette) {
+    QApplication::setPalette(palette);
+    QEvent announced(QEvent::ApplicationPaletteChange);
+    QCoreApplication::sendEvent(window_, &announced);
+  }
+  QPalette before_;
+  QWidget* window_;
+};
 
 // Closes the next message box to appear, keeping what it said.
 struct MessageBoxCatcher {
@@ -229,18 +299,132 @@ class MainWindowTest : public QObject {
     }
   }
 
-  void captionTextColourFollowsTheDesktop() {
+  // The caption-text colour follows the desktop where it reads on the
+  // boxes' dark grey (4.5 to 1 at least); where it does not, white.
+  void captionTextColourFollowsTheDesktopWhereItReads_data() {
+    QTest::addColumn<QColor>("desktop");
+    QTest::addColumn<QColor>("shown");
+    QTest::newRow("yellow") << QColor(255, 255, 0) << QColor(255, 255, 0);
+    QTest::newRow("light grey, 6.2 to 1") << QColor(200, 200, 200) << QColor(200, 200, 200);
+    QTest::newRow("black, 2 to 1") << QColor(0, 0, 0) << QColor(255, 255, 255);
+    QTest::newRow("dark blue") << QColor(1, 2, 3) << QColor(255, 255, 255);
+  }
+
+  void captionTextColourFollowsTheDesktopWhereItReads() {
+    QFETCH(QColor, desktop);
+    QFETCH(QColor, shown);
     QCOMPARE(SystemColorRole(ui::SystemColor::CaptionText), QPalette::HighlightedText);
-    const QPalette before = QGuiApplication::palette();
-    QPalette changed = before;
-    changed.setColor(QPalette::HighlightedText, QColor(1, 2, 3));
-    QApplication::setPalette(changed);
-    Announce(QEvent::ApplicationPaletteChange);
-    const QColor in_name_box = NameBox()->palette().color(QPalette::Text);
-    const QColor in_chooser = Chooser()->palette().color(QPalette::Text);
-    QApplication::setPalette(before);
-    QCOMPARE(in_name_box, QColor(1, 2, 3));
-    QCOMPARE(in_chooser, QColor(1, 2, 3));
+    QPalette changed = QGuiApplication::palette();
+    changed.setColor(QPalette::HighlightedText, desktop);
+    const DesktopPaletteForTest palette(changed, window_.get());
+    QCOMPARE(NameBox()->palette().color(QPalette::Text), shown);
+    QCOMPARE(Chooser()->palette().color(QPalette::Text), shown);
+    QCOMPARE(Chooser()->palette().color(QPalette::Inactive, QPalette::Text), shown);
+  }
+
+  // Typed text, the chooser's text and its list, the frames' captions: each
+  // stands out from the background the window gives it, on a light and on
+  // a dark desktop, measured from the pixels shown. A picked row keeps the
+  // desktop's highlight.
+  void textStandsOutFromTheDescribedBackgrounds_data() {
+    QTest::addColumn<QPalette>("desktop");
+    QTest::newRow("light") << QGuiApplication::palette();
+    QTest::newRow("dark") << DarkPalette();
+    QPalette dark_caption = DarkPalette();
+    dark_caption.setColor(QPalette::HighlightedText, QColor(20, 20, 20));
+    QTest::newRow("dark with dark highlighted text") << dark_caption;
+  }
+
+  void textStandsOutFromTheDescribedBackgrounds() {
+    QFETCH(QPalette, desktop);
+    const DesktopPaletteForTest palette(desktop, window_.get());
+    const QColor grey(64, 64, 64);
+    NameBox()->setFocus();
+    QTest::keyClicks(NameBox(), QStringLiteral("Bob WMW"));
+    QCOMPARE(NameBox()->text(), QStringLiteral("Bob WMW"));
+
+    struct Part {
+      const char* what;
+      QImage shown;
+      QColor background;
+    };
+    std::vector<Part> parts{
+        {"typed name", Inner(NameBox()), grey},
+        {"chooser's text", Inner(Chooser()->lineEdit()), grey},
+    };
+    for (ControlId id : {ControlId::NameFrame, ControlId::ReadMeFrame, ControlId::LegendFrame}) {
+      auto* frame = qobject_cast<QGroupBox*>(Get(id));
+      const QFontMetrics metrics(frame->font());
+      const QRect caption(0, 0, metrics.horizontalAdvance(frame->title()) + 16, metrics.height());
+      parts.push_back({ui::Describe(id).name.data(), Grab(frame, caption), QColor(224, 224, 224)});
+    }
+    Chooser()->showPopup();
+    QAbstractItemView* list = Chooser()->view();
+    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+    QCOMPARE(list->currentIndex().row(), 0);
+    parts.push_back({"a row of the list", Grab(list, list->visualRect(list->model()->index(3, 0))), grey});
+    const QImage picked = Grab(list, list->visualRect(list->model()->index(0, 0)));
+    Chooser()->hidePopup();
+
+    for (const auto& part : parts) {
+      const QColor background = part.shown.pixelColor(part.shown.width() - 3, part.shown.height() / 2);
+      QVERIFY2(background == part.background, part.what);
+      const QColor text = TextColorIn(part.shown, background);
+      const double contrast = ui::ContrastRatio(ToRgb(text), ToRgb(background));
+      QVERIFY2(contrast >= ui::kLegibleContrast,
+               qPrintable(QStringLiteral("%1: %2 on %3 is %4 to 1")
+                              .arg(part.what, text.name(), background.name())
+                              .arg(contrast)));
+    }
+    // The style shades the highlight a little.
+    const QColor highlight = desktop.color(QPalette::Active, QPalette::Highlight);
+    const QColor picked_background = picked.pixelColor(picked.width() - 3, picked.height() / 2);
+    QVERIFY2(qAbs(picked_background.red() - highlight.red()) <= 16 &&
+                 qAbs(picked_background.green() - highlight.green()) <= 16 &&
+                 qAbs(picked_background.blue() - highlight.blue()) <= 16,
+             qPrintable(picked_background.name() + QStringLiteral(" is no shade of ") + highlight.name()));
+    QCOMPARE(list->palette().color(QPalette::Highlight), highlight);
+    QCOMPARE(list->palette().color(QPalette::HighlightedText), desktop.color(QPalette::HighlightedText));
+
+    // Disabled text is greyed halfway towards its background.
+    QCOMPARE(Get(ControlId::ReadMeBox)->palette().color(QPalette::Disabled, QPalette::Text), QColor(128, 128, 128));
+    QCOMPARE(Get(ControlId::ReleaseLabel)->palette().color(QPalette::Disabled, QPalette::WindowText),
+             QColor(112, 112, 112));
+  }
+
+  // With a high-contrast theme the window takes the desktop's palette
+  // throughout, and gives it back to the described colours when the theme
+  // goes; the legend keeps its swatches.
+  void highContrastThemeTakesTheDesktopsColours() {
+    const QPalette desktop = DarkPalette();
+    const DesktopPaletteForTest palette(desktop, window_.get());
+    const auto shown = [this](ControlId id) {
+      QWidget* w = Get(id);
+      return PixelOf(w, {w->width() - 30, w->height() - 6});
+    };
+    QWidget* legend = Get(ControlId::Legend);
+    const QRect legend_middle(legend->width() / 2 - 20, legend->height() / 2 - 20, 40, 40);
+    const QImage swatches = Grab(legend, legend_middle);
+    const QByteArray before = qgetenv("GTK_THEME");
+    for (const char* theme : {"HighContrast", "Adwaita", "HighContrastInverse", ""}) {
+      qputenv("GTK_THEME", theme);
+      Announce(QEvent::ApplicationPaletteChange);
+      const bool high_contrast = IsHighContrastThemeName(theme);
+      QCOMPARE(shown(ControlId::NameBox), high_contrast ? desktop.color(QPalette::Base) : QColor(64, 64, 64));
+      QCOMPARE(NameBox()->palette().color(QPalette::Text),
+               high_contrast ? desktop.color(QPalette::Text) : QColor(255, 255, 255));
+      QCOMPARE(shown(ControlId::ColorChooser),
+               high_contrast ? desktop.color(QPalette::Base) : QColor(64, 64, 64));
+      QCOMPARE(PixelOf(window_.get(), {462, 275}),
+               high_contrast ? desktop.color(QPalette::Window) : QColor(224, 224, 224));
+      QCOMPARE(Get(ControlId::NameFrame)->palette().color(QPalette::WindowText),
+               high_contrast ? desktop.color(QPalette::WindowText) : QColor(0, 0, 0));
+      QVERIFY2(Grab(legend, legend_middle) == swatches, theme);
+    }
+    if (before.isNull())
+      qunsetenv("GTK_THEME");
+    else
+      qputenv("GTK_THEME", before);
   }
 
   void defaultFontFollowsTheDesktop() {

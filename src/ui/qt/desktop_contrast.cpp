@@ -1,0 +1,239 @@
+#include "desktop_contrast.h"
+
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QSocketNotifier>
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+namespace kestrune::qt {
+namespace {
+
+constexpr std::string_view kThemeNameSetting = "Net/ThemeName";
+
+bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
+  const auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+  return std::ranges::search(text, part, {}, lower, lower).begin() != text.end();
+}
+
+// Reads the X settings data in the byte order it names.
+class XSettingsReader {
+ public:
+  explicit XSettingsReader(std::span<const std::uint8_t> data) : data_(data) {}
+
+  bool Has(std::size_t bytes) const { return at_ <= data_.size() && data_.size() - at_ >= bytes; }
+  void Skip(std::size_t bytes) { at_ += bytes; }
+  // Skips a field of `bytes` and its padding to a multiple of four.
+  void SkipPadded(std::size_t bytes) { at_ += (bytes + 3) / 4 * 4; }
+  std::uint8_t Byte() { return data_[at_++]; }
+  std::uint32_t Card(int bytes) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i) {
+      const std::uint32_t byte = data_[at_ + static_cast<std::size_t>(i)];
+      value |= msb_first_ ? byte << (8 * (bytes - 1 - i)) : byte << (8 * i);
+    }
+    at_ += static_cast<std::size_t>(bytes);
+    return value;
+  }
+  std::string_view Text(std::size_t bytes) const {
+    return {reinterpret_cast<const char*>(data_.data() + at_), bytes};
+  }
+  void SetMsbFirst(bool msb_first) { msb_first_ = msb_first; }
+
+ private:
+  std::span<const std::uint8_t> data_;
+  std::size_t at_ = 0;
+  bool msb_first_ = false;
+};
+
+}  // namespace
+
+bool IsHighContrastThemeName(std::string_view theme) {
+  return ContainsIgnoringCase(theme, "highcontrast") || ContainsIgnoringCase(theme, "contrasthigh");
+}
+
+std::optional<std::string> XSettingsString(std::span<const std::uint8_t> data, std::string_view name) {
+  // Byte order, 3 unused, serial, count; then each setting: type, unused,
+  // name length, name (padded), last-change serial, value.
+  XSettingsReader in(data);
+  if (!in.Has(12)) return std::nullopt;
+  in.SetMsbFirst(in.Byte() == 1);
+  in.Skip(3 + 4);
+  const std::uint32_t count = in.Card(4);
+  for (std::uint32_t i = 0; i < count; ++i) {
+    if (!in.Has(4)) return std::nullopt;
+    const std::uint8_t type = in.Byte();
+    in.Skip(1);
+    const std::size_t name_length = in.Card(2);
+    if (!in.Has(name_length)) return std::nullopt;
+    const bool wanted = in.Text(name_length) == name;
+    in.SkipPadded(name_length);
+    if (!in.Has(4)) return std::nullopt;
+    in.Skip(4);
+    switch (type) {
+      case 0: in.Skip(4); break;  // an integer
+      case 1: {                   // a string
+        if (!in.Has(4)) return std::nullopt;
+        const std::size_t length = in.Card(4);
+        if (!in.Has(length)) return std::nullopt;
+        if (wanted) return std::string(in.Text(length));
+        in.SkipPadded(length);
+        break;
+      }
+      case 2: in.Skip(8); break;  // a colour
+      default: return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+// The X settings of the display, on a connection of its own, read again
+// whenever the settings manager changes them or a new one starts.
+class XSettingsWatch {
+ public:
+  XSettingsWatch(std::function<void()> on_change, QObject* parent) : on_change_(std::move(on_change)) {
+    int screen_number = 0;
+    connection_.reset(xcb_connect(nullptr, &screen_number));
+    if (xcb_connection_has_error(connection_.get())) {
+      connection_.reset();
+      return;
+    }
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection_.get()));
+    for (int i = 0; i < screen_number && screens.rem > 0; ++i) xcb_screen_next(&screens);
+    if (screens.rem == 0) {
+      connection_.reset();
+      return;
+    }
+    root_ = screens.data->root;
+    selection_ = Atom("_XSETTINGS_S" + std::to_string(screen_number));
+    settings_ = Atom("_XSETTINGS_SETTINGS");
+    manager_ = Atom("MANAGER");
+    // A new settings manager announces itself to the root window.
+    const std::uint32_t root_events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection_.get(), root_, XCB_CW_EVENT_MASK, &root_events);
+    FindOwner();
+    notifier_ = new QSocketNotifier(xcb_get_file_descriptor(connection_.get()), QSocketNotifier::Read, parent);
+    QObject::connect(notifier_, &QSocketNotifier::activated, parent, [this] { TakeEvents(); });
+  }
+  ~XSettingsWatch() { delete notifier_; }
+  XSettingsWatch(const XSettingsWatch&) = delete;
+  XSettingsWatch& operator=(const XSettingsWatch&) = delete;
+
+  std::optional<std::string> ThemeName() {
+    if (!connection_ || owner_ == XCB_NONE) return std::nullopt;
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection_.get(), 0, owner_, settings_, settings_, 0, kMaxPropertyWords);
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection_.get(), cookie, nullptr),
+                                                &std::free);
+    if (!reply || reply->format != 8) return std::nullopt;
+    const auto* bytes = static_cast<const std::uint8_t*>(xcb_get_property_value(reply.get()));
+    const auto length = static_cast<std::size_t>(xcb_get_property_value_length(reply.get()));
+    return XSettingsString({bytes, length}, kThemeNameSetting);
+  }
+
+ private:
+  template <typename T>
+  using Reply = std::unique_ptr<T, decltype(&std::free)>;
+  struct Disconnect {
+    void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
+  };
+  static constexpr std::uint32_t kMaxPropertyWords = 65536;
+
+  xcb_atom_t Atom(const std::string& name) {
+    const auto cookie =
+        xcb_intern_atom(connection_.get(), 0, static_cast<std::uint16_t>(name.size()), name.data());
+    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection_.get(), cookie, nullptr),
+                                               &std::free);
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  }
+
+  void FindOwner() {
+    const auto cookie = xcb_get_selection_owner(connection_.get(), selection_);
+    const Reply<xcb_get_selection_owner_reply_t> reply(
+        xcb_get_selection_owner_reply(connection_.get(), cookie, nullptr), &std::free);
+    owner_ = reply ? reply->owner : xcb_window_t{XCB_NONE};
+    if (owner_ != XCB_NONE) {
+      const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+      xcb_change_window_attributes(connection_.get(), owner_, XCB_CW_EVENT_MASK, &events);
+    }
+    xcb_flush(connection_.get());
+  }
+
+  // Handles what arrived; reading the settings again may queue more.
+  void TakeEvents() {
+    if (xcb_connection_has_error(connection_.get())) {
+      notifier_->setEnabled(false);  // the display went away
+      return;
+    }
+    for (;;) {
+      bool changed = false;
+      while (xcb_generic_event_t* raw = xcb_poll_for_event(connection_.get())) {
+        const Reply<xcb_generic_event_t> event(raw, &std::free);
+        changed |= Handle(*event);
+      }
+      if (!changed) return;
+      on_change_();
+    }
+  }
+
+  bool Handle(const xcb_generic_event_t& event) {
+    switch (event.response_type & 0x7f) {
+      case XCB_CLIENT_MESSAGE: {
+        const auto& message = reinterpret_cast<const xcb_client_message_event_t&>(event);
+        if (message.type != manager_ || message.data.data32[1] != selection_) return false;
+        FindOwner();
+        return true;
+      }
+      case XCB_PROPERTY_NOTIFY: {
+        const auto& notify = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+        return notify.window == owner_ && notify.atom == settings_;
+      }
+      case XCB_DESTROY_NOTIFY: {
+        const auto& notify = reinterpret_cast<const xcb_destroy_notify_event_t&>(event);
+        if (notify.window != owner_) return false;
+        owner_ = XCB_NONE;
+        return true;
+      }
+      default: return false;
+    }
+  }
+
+  std::function<void()> on_change_;
+  std::unique_ptr<xcb_connection_t, Disconnect> connection_;
+  xcb_window_t root_ = XCB_NONE;
+  xcb_window_t owner_ = XCB_NONE;
+  xcb_atom_t selection_ = XCB_ATOM_NONE;
+  xcb_atom_t settings_ = XCB_ATOM_NONE;
+  xcb_atom_t manager_ = XCB_ATOM_NONE;
+  QSocketNotifier* notifier_ = nullptr;  // owned here
+};
+
+DesktopContrast::DesktopContrast(QObject* parent) : QObject(parent) {
+  if (QGuiApplication::platformName() == QStringLiteral("xcb"))
+    x_settings_ = std::make_unique<XSettingsWatch>([this] { Refresh(); }, this);
+  high_contrast_ = ReadHighContrast();
+}
+
+DesktopContrast::~DesktopContrast() = default;
+
+void DesktopContrast::Refresh() {
+  const bool now = ReadHighContrast();
+  if (now == high_contrast_) return;
+  high_contrast_ = now;
+  emit Changed();
+}
+
+bool DesktopContrast::ReadHighContrast() const {
+  // GTK_THEME overrides the desktop's theme for GTK programs; so here.
+  if (const QByteArray forced = qgetenv("GTK_THEME"); !forced.isEmpty())
+    return IsHighContrastThemeName(forced.toStdString());
+  if (!x_settings_) return false;
+  const std::optional<std::string> theme = x_settings_->ThemeName();
+  return theme && IsHighContrastThemeName(*theme);
+}
+
+}  // namespace kestrune::qt
