@@ -1,5 +1,6 @@
 #include "legend_pixmap.h"
 
+#include <QPainter>
 #include <cmath>
 #include <utility>
 
@@ -43,9 +44,20 @@ LegendView::LegendView(Image legend, QWidget* parent) : QLabel(parent), legend_(
   FitToScreen();
 }
 
-void LegendView::paintEvent(QPaintEvent* event) {
+void LegendView::paintEvent(QPaintEvent*) {
   FitToScreen();
-  QLabel::paintEvent(event);
+  // Painted in device pixels, one to one, so that no ratio between whole
+  // factors smooths it: centred in the widget, as grab() and the screen
+  // size it in device pixels.
+  const qreal ratio = devicePixelRatioF();
+  const QPixmap shown = pixmap();
+  const QSize device = (QSizeF(size()) * ratio).toSize();
+  const QRect target(QPoint((device.width() - shown.width()) / 2, (device.height() - shown.height()) / 2),
+                     shown.size());
+  QPainter painter(this);
+  painter.scale(1 / ratio, 1 / ratio);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.drawPixmap(target, shown, shown.rect());
 }
 
 void LegendView::FitToScreen() {

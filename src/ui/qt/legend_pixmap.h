@@ -23,7 +23,8 @@ int LegendScale(qreal device_pixel_ratio);
 // size in device-independent pixels.
 QPixmap LegendPixmap(const Image& legend, qreal device_pixel_ratio);
 
-// A label showing the legend at its natural size, kept sharp on whichever
+// A label showing the legend at its natural size, enlarged only by the
+// whole factor of the screen's ratio, centred, and kept sharp on whichever
 // screen the window stands.
 class LegendView final : public QLabel {
   Q_OBJECT

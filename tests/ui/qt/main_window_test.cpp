@@ -577,6 +577,25 @@ class MainWindowTest : public QObject {
           QFAIL(qPrintable(QStringLiteral("legend pixel %1,%2 differs").arg(x).arg(y)));
       }
     }
+    // On the screen too, at any ratio: the same pixels, one to one in
+    // device pixels (never smoothed), centred in the legend's place, which
+    // shows its frame's grey around them.
+    const QImage on_screen = label->grab().toImage();
+    const QPoint corner((on_screen.width() - shown.width()) / 2, (on_screen.height() - shown.height()) / 2);
+    QVERIFY(corner.x() >= 0 && corner.y() >= 0);
+    for (int y = 0; y < on_screen.height(); ++y) {
+      for (int x = 0; x < on_screen.width(); ++x) {
+        const QPoint in_legend = QPoint(x, y) - corner;
+        const QColor want = QRect(QPoint(0, 0), shown.size()).contains(in_legend)
+                                ? shown.pixelColor(in_legend)
+                                : QColor(224, 224, 224);
+        if (on_screen.pixelColor(x, y) != want)
+          QFAIL(qPrintable(QStringLiteral("shown pixel %1,%2 is %3, not %4")
+                               .arg(x)
+                               .arg(y)
+                               .arg(on_screen.pixelColor(x, y).name(), want.name())));
+      }
+    }
   }
 
   void legendScaleIsTheWholePartOfTheRatio_data() {
