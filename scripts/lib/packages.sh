@@ -18,10 +18,11 @@ ensure_packages() {
 
 # What the host build and its tests need.
 HOST_PACKAGES=(cmake g++ make googletest)
-# The Linux desktop program: Qt 6 Widgets, its X11 platform plugin, and the
-# checker of its .desktop file.
-QT_PACKAGES=(qt6-base-dev qt6-qpa-plugins libgl-dev desktop-file-utils)
+# The Linux desktop program: Qt 6 Widgets, its X11 platform plugin, XCB for
+# reading the X settings, and the checker of its .desktop file.
+QT_PACKAGES=(qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev pkg-config desktop-file-utils)
 # What the Windows program needs to be built and run under Wine.
 WINDOWS_PACKAGES=(g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 fonts-liberation)
-# What the tests that look at real windows and the X clipboard need.
-DESKTOP_TEST_PACKAGES=(xvfb xauth x11-utils xdotool xclip imagemagick icoutils)
+# What the tests that look at real windows and the X clipboard need, and an
+# X settings manager to switch the desktop's theme.
+DESKTOP_TEST_PACKAGES=(xvfb xauth x11-utils xdotool xclip imagemagick icoutils xsettingsd)

@@ -3,7 +3,9 @@
 # driven by xdotool as a user would: type a name, pick colours by the arrow
 # keys and by typing a label, press Add and Copy Name, and read the X
 # clipboard from outside with xclip, code characters included. Enter and
-# Escape must click nothing; typing stops at 15 characters.
+# Escape must click nothing; typing stops at 15 characters. The desktop's
+# theme, served by an X settings manager, is switched to high contrast and
+# back while the program runs: the window's colours follow at once.
 #
 #   xcb_window_test.sh PROGRAM
 set -euo pipefail
@@ -16,20 +18,36 @@ fail() {
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/lib/desktop.sh"
 
-program_pid=""
+program_pid="" settings_pid=""
+settings=$(mktemp)
 stop_all() {
-  # The program first, while its display still stands.
-  if [ -n "$program_pid" ]; then
-    kill "$program_pid" 2>/dev/null || true
-    wait "$program_pid" 2>/dev/null || true
-  fi
+  # The programs first, while their display still stands.
+  local pid
+  for pid in "$program_pid" "$settings_pid"; do
+    [ -n "$pid" ] || continue
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
   stop_virtual_display
+  rm -f "$settings" "${shot:-}"
 }
 trap stop_all EXIT
 # Its own display, apart from the ones the Windows tests use.
 start_virtual_display 150 || fail "no X display"
 
-QT_QPA_PLATFORM=xcb "$program" &
+# The desktop's theme, as GNOME's settings daemon would serve it.
+serve_theme() {
+  echo "Net/ThemeName \"$1\"" >"$settings"
+  if [ -z "$settings_pid" ]; then
+    xsettingsd -c "$settings" >/dev/null 2>&1 &
+    settings_pid=$!
+  else
+    kill -HUP "$settings_pid"
+  fi
+}
+serve_theme Adwaita
+# The theme only from the X settings: no desktop's own platform theme.
+env -u GTK_THEME -u XDG_CURRENT_DESKTOP QT_QPA_PLATFORM=xcb "$program" &
 program_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kestrune \[~\] Color Name Maker$' | head -n 1) ||
   fail "the window did not appear"
@@ -87,6 +105,39 @@ xdotool key End
 xdotool type --delay 20 "abcdefghijklmnop"
 copy_name
 expect_clipboard 'Bob\x02\x02\x1fXabcdefgh'
+
+# The screen's colour at client coordinates, as "r,g,b", once it is the
+# expected one (a change of theme takes a moment), else what it is.
+shot=$(mktemp --suffix=.png)
+pixel_becomes() {  # x, y, expected "r,g,b"
+  local got=""
+  for _ in $(seq 1 40); do
+    import -window root "$shot"
+    got=$(convert "$shot" -format "%[fx:int(255*p{$((X + $1)),$((Y + $2))}.r)],%[fx:int(255*p{$((X + $1)),$((Y + $2))}.g)],%[fx:int(255*p{$((X + $1)),$((Y + $2))}.b)]" info:)
+    [ "$got" = "$3" ] && return 0
+    sleep 0.05
+  done
+  echo "$got"
+  return 1
+}
+expect_colours() {  # state, name box "r,g,b", window "r,g,b"
+  local got
+  got=$(pixel_becomes 300 33 "$2") || fail "$1: name box is $got, expected $2"
+  got=$(pixel_becomes 460 275 "$3") || fail "$1: window background is $got, expected $3"
+}
+# Under high contrast, Qt's own palette on this bare display: white fields
+# on a light grey window.
+expect_colours "described" "64,64,64" "224,224,224"
+serve_theme HighContrast
+expect_colours "high contrast" "255,255,255" "239,239,239"
+serve_theme Adwaita
+expect_colours "high contrast off" "64,64,64" "224,224,224"
+serve_theme HighContrastInverse
+expect_colours "high contrast again" "255,255,255" "239,239,239"
+kill "$settings_pid"
+wait "$settings_pid" 2>/dev/null || true
+settings_pid=""
+expect_colours "no settings manager" "64,64,64" "224,224,224"
 
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
 echo "PASS"
