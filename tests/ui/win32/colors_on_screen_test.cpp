@@ -1,8 +1,8 @@
 // The window's colours as the screen shows them: the described backgrounds,
 // text that stands out from them, and the system's colours while high
 // contrast is on.
-#include <functional>
 #include <iostream>
+#include <string>
 #include <vector>
 
 #include "contrast.h"
