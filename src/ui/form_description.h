@@ -79,6 +79,11 @@ struct ControlDescription {
   std::size_t max_length = 0;      // 0: no limit
   std::optional<int> tab_index{};  // none: the control takes no tab index
   ClickAction click = ClickAction::None;
+  // What a screen reader says the control is, and more about it when its
+  // name alone does not tell. Empty: the platform's own (a caption names
+  // itself). Nothing the window shows changes.
+  std::u16string_view accessible_name = u"";
+  std::u16string_view accessible_description = u"";
 };
 
 struct FormDescription {

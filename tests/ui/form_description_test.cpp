@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "name_limit.h"
+#include "shell_rules.h"
 #include "twips.h"
 
 namespace kestrune::ui {
@@ -114,6 +116,26 @@ TEST(MainForm, NameBoxTakesTheNameLimit) {
   EXPECT_EQ(Describe(NameBox).max_length, kNameMaxUnits);
   EXPECT_EQ(Describe(ColorChooser).content, Content::ColorLabels);
   EXPECT_EQ(Describe(ColorChooser).text, ColorTable().front().label);
+}
+
+TEST(MainForm, ScreenReadersHearEachStopAndTheLegendByPurpose) {
+  // Every control Tab reaches says what it is for, not what it holds.
+  for (const ControlId id : TabStops()) {
+    EXPECT_FALSE(Describe(id).accessible_name.empty()) << Describe(id).name;
+  }
+  for (const auto& c : MainForm().controls) {
+    // Spoken as written: no access-key marker, no run of spaces.
+    EXPECT_EQ(c.accessible_name.find(u'&'), std::u16string_view::npos) << c.name;
+    EXPECT_EQ(c.accessible_name.find(u"  "), std::u16string_view::npos) << c.name;
+  }
+  // The legend's description counts the table's colours.
+  const auto& legend = Describe(Legend);
+  EXPECT_FALSE(legend.accessible_name.empty());
+  const std::u16string count = [] {
+    const std::string digits = std::to_string(ColorTable().size());
+    return std::u16string(digits.begin(), digits.end());
+  }();
+  EXPECT_NE(legend.accessible_description.find(u" " + count + u" colours"), std::u16string_view::npos);
 }
 
 TEST(Twips, ToPixels) {
