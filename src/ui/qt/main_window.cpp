@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -163,6 +165,24 @@ QWidget* NewWidget(const ui::ControlDescription& c, QWidget* parent) {
   throw std::logic_error("the control " + std::string(c.name) + " is of no known kind");
 }
 
+// On Linux, Qt gives a combo box its current text as its name and leaves
+// screen readers to find what it is for through the label that names it
+// (the labelled-by relation). That label is hidden: it shows nothing.
+void AddNamingLabel(QWidget& combo, const ui::ControlDescription& c) {
+  auto* label = new QLabel(ToQString(c.accessible_name), combo.parentWidget());
+  label->setTextFormat(Qt::PlainText);
+  label->setBuddy(&combo);
+  label->hide();
+}
+
+// Qt presents a plain widget as a filler; the program's window is a window
+// (a frame to AT-SPI), which screen readers announce by its title.
+QAccessibleInterface* WindowRoleFactory(const QString& class_name, QObject* object) {
+  if (class_name != QLatin1String(MainWindow::staticMetaObject.className()) || !object->isWidgetType())
+    return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
 }  // namespace
 
 QFont FontFor(const ui::FontSpec& wanted) {
@@ -188,6 +208,8 @@ QPalette::ColorRole SystemColorRole(ui::SystemColor color) {
 }
 
 MainWindow::MainWindow(Clipboard& clipboard, QWidget* parent) : QWidget(parent), clipboard_(clipboard) {
+  // Installed once however many windows there are: Qt keeps each factory once.
+  QAccessible::installFactory(&WindowRoleFactory);
   const auto& form = ui::MainForm();
   setWindowTitle(ToQString(form.title));
   setWindowIcon(QIcon(QStringLiteral(":/icons/kestrune.ico")));
@@ -224,6 +246,9 @@ QWidget* MainWindow::Create(const ui::ControlDescription& c) {
   widget->setGeometry(GeometryOf(c));
   widget->setEnabled(c.enabled);
   widget->setFocusPolicy(ui::TakesFocus(c) ? Qt::StrongFocus : Qt::NoFocus);
+  widget->setAccessibleName(ToQString(c.accessible_name));
+  widget->setAccessibleDescription(ToQString(c.accessible_description));
+  if (c.kind == ControlKind::ComboBox && !c.accessible_name.empty()) AddNamingLabel(*widget, c);
   FillContent(*widget, c);
   slot = widget;
   return widget;
