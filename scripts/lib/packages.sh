@@ -26,3 +26,7 @@ WINDOWS_PACKAGES=(g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 fo
 # What the tests that look at real windows and the X clipboard need, and an
 # X settings manager to switch the desktop's theme.
 DESKTOP_TEST_PACKAGES=(xvfb xauth x11-utils xdotool xclip imagemagick icoutils xsettingsd)
+# What the test that reads the Linux window as a screen reader does needs:
+# an AT-SPI client for the system's Python, the accessibility bus, and a
+# session bus of its own.
+ACCESSIBILITY_TEST_PACKAGES=(python3-pyatspi at-spi2-core dbus-daemon)
