@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "accessibility.h"
 #include "color_table.h"
 #include "control_classes.h"
 #include "control_colors.h"
@@ -69,6 +70,7 @@ MainWindow::MainWindow(HINSTANCE instance) {
                       CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr, instance, this) == nullptr)
     ThrowLastError("Could not create the main window");
   CreateControls(instance);
+  accessible_names_ = NameControlsForScreenReaders(controls_, instance, window_);
   // The screen the window opens on may not be at 96 dots per inch.
   ApplyDpi(DpiOf(window_));
   const SIZE scaled = WindowSizeFor(dpi_);
@@ -274,6 +276,8 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       break;
     case WM_DPICHANGED: OnDpiChanged(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam)); return 0;
     case WM_DESTROY:
+      // The controls still stand: their annotations go before they do.
+      accessible_names_.reset();
       // Closing the window ends the program.
       if (!closing_from_destructor_) PostQuitMessage(0);
       return 0;

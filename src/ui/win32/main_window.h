@@ -15,6 +15,8 @@
 
 namespace kestrune::win32 {
 
+class AccessibleNames;
+
 class MainWindow {
  public:
   static constexpr wchar_t kClassName[] = L"KestruneColorNameMaker";
@@ -72,6 +74,8 @@ class MainWindow {
   UniqueBitmap legend_;
   std::function<bool()> high_contrast_query_ = &SystemHighContrastOn;
   ui::SystemPalette system_colors_ = ReadSystemPalette(SystemHighContrastOn());
+  // The controls' names for screen readers; none when they could not be given.
+  std::unique_ptr<AccessibleNames> accessible_names_;
 };
 
 // Runs the window's message loop until it is closed; the exit code.

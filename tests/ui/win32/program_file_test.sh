@@ -10,7 +10,7 @@ grep -q "^Subsystem[[:space:]]*00000002[[:space:]]*(Windows GUI)" <<<"$headers" 
 grep -qw DYNAMIC_BASE <<<"$headers" || fail "no DYNAMIC_BASE"
 grep -qw NX_COMPAT <<<"$headers" || fail "no NX_COMPAT"
 
-allowed="KERNEL32.dll USER32.dll GDI32.dll COMCTL32.dll msvcrt.dll"
+allowed="KERNEL32.dll USER32.dll GDI32.dll COMCTL32.dll ole32.dll msvcrt.dll"
 dlls=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers")
 [ -n "$dlls" ] || fail "no imports found"
 for dll in $dlls; do
