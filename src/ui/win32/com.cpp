@@ -1,15 +1,23 @@
 #include "com.h"
 
-#include <cstdio>
-
 #include "platform_error.h"
 #include "win32_error.h"
 
 namespace kestrune::win32 {
 namespace {
 
-// The system's words for a COM result, with the number as COM's are read:
-// in hexadecimal.
+// "0x80004001": eight hexadecimal digits, as COM's results are read. Made
+// here, as the C library's formatting would add its whole printf to the
+// program file.
+std::string Hexadecimal(HRESULT result) {
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string text = "0x00000000";
+  auto bits = static_cast<unsigned long>(result);
+  for (std::size_t i = text.size(); i > 2; --i, bits >>= 4) text[i - 1] = kDigits[bits & 0xF];
+  return text;
+}
+
+// The system's words for a COM result, with its number.
 std::string ComMessage(HRESULT result) {
   wchar_t* buffer = nullptr;
   const DWORD length = FormatMessageW(
@@ -19,9 +27,8 @@ std::string ComMessage(HRESULT result) {
   LocalFree(buffer);
   while (!words.empty() && (words.back() == L'\n' || words.back() == L'\r' || words.back() == L' '))
     words.pop_back();
-  char number[24];
-  std::snprintf(number, sizeof number, "0x%08lX", static_cast<unsigned long>(result));
-  return words.empty() ? "error " + std::string(number) : Narrow(words) + " (" + number + ")";
+  const std::string number = Hexadecimal(result);
+  return words.empty() ? "error " + number : Narrow(words) + " (" + number + ")";
 }
 
 }  // namespace

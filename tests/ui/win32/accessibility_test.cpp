@@ -435,20 +435,23 @@ TEST(AccessibleNames, AServiceThatKeepsNothingIsNoFaultButAnyOtherRefusalIs) {
     HRESULT refusal;
     std::size_t refuse_from;     // the first call refused
     const char* failed_control;  // nullptr: no error
+    const char* number;          // the refusal as the error gives it
     std::vector<ControlId> taken_back;
   };
   const Case cases[] = {
-      {"nothing kept, from the first call", E_NOTIMPL, 0, nullptr, {}},
+      {"nothing kept, from the first call", E_NOTIMPL, 0, nullptr, nullptr, {}},
       {"not implemented after some were kept",
        E_NOTIMPL,
        3,
        "Command1",
+       "(0x80004001)",
        {ControlId::ReadMeBox, ControlId::Legend}},
-      {"access denied at once", E_ACCESSDENIED, 0, "Text2", {}},
+      {"access denied at once", E_ACCESSDENIED, 0, "Text2", "(0x80070005)", {}},
       {"out of memory at the legend's description",
        E_OUTOFMEMORY,
        2,
        "Image1",
+       "(0x8007000E)",
        {ControlId::ReadMeBox, ControlId::Legend}},
   };
   const auto windows = StandInWindows();
@@ -466,7 +469,7 @@ TEST(AccessibleNames, AServiceThatKeepsNothingIsNoFaultButAnyOtherRefusalIs) {
       } catch (const PlatformError& error) {
         EXPECT_NE(error.step().find(c.failed_control), std::string::npos) << error.step();
         EXPECT_EQ(error.system_code(), static_cast<long>(c.refusal));
-        EXPECT_NE(error.system_message().find("0x"), std::string::npos) << error.system_message();
+        EXPECT_NE(error.system_message().find(c.number), std::string::npos) << error.system_message();
       }
     }
     // Half a set of names is taken back.
