@@ -1,10 +1,6 @@
 #include "accessibility.h"
 
 #include <commctrl.h>
-// The annotation service's class and property ids, defined here: the
-// program reaches oleacc only through COM, so it imports nothing from it.
-#include <initguid.h>
-#include <oleacc.h>
 
 #include <string>
 #include <utility>
@@ -30,7 +26,6 @@ bool LacksService(HRESULT result) {
          result == E_NOINTERFACE;
 }
 
-const MSAAPROPID kAnnotatedProperties[] = {PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION};
 // The control's own accessible object, as MSAA addresses it.
 constexpr DWORD kClientObject = static_cast<DWORD>(OBJID_CLIENT);
 
@@ -122,9 +117,10 @@ void AccessibleNames::Annotate(ControlWindows controls) {
 void AccessibleNames::Clear() noexcept {
   // Called while the controls still stand, as the service asks. A refusal
   // here leaves nothing the user could act on: the window is going.
+  const MSAAPROPID properties[] = {PROPID_ACC_NAME, PROPID_ACC_DESCRIPTION};
   for (const HWND control : annotated_)
-    services_->ClearHwndProps(control, kClientObject, CHILDID_SELF, kAnnotatedProperties,
-                              static_cast<int>(std::size(kAnnotatedProperties)));
+    services_->ClearHwndProps(control, kClientObject, CHILDID_SELF, properties,
+                              static_cast<int>(std::size(properties)));
   annotated_.clear();
 }
 
