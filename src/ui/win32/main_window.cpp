@@ -70,7 +70,6 @@ MainWindow::MainWindow(HINSTANCE instance) {
                       CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr, instance, this) == nullptr)
     ThrowLastError("Could not create the main window");
   CreateControls(instance);
-  accessible_names_ = NameControlsForScreenReaders(controls_, instance, window_);
   // The screen the window opens on may not be at 96 dots per inch.
   ApplyDpi(DpiOf(window_));
   const SIZE scaled = WindowSizeFor(dpi_);
@@ -86,6 +85,13 @@ MainWindow::~MainWindow() {
 void MainWindow::Show(int show_command) {
   ShowWindow(window_, show_command);
   UpdateWindow(window_);
+  // Named once the window is on the screen (starting COM takes Wine tens of
+  // milliseconds), and before the focus lands, when a screen reader asks.
+  if (!named_for_screen_readers_) {
+    named_for_screen_readers_ = true;
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
+    accessible_names_ = NameControlsForScreenReaders(controls_, instance, window_);
+  }
   SetFocus(Control(ui::TabStops().front()));
 }
 

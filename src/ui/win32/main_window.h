@@ -74,7 +74,9 @@ class MainWindow {
   UniqueBitmap legend_;
   std::function<bool()> high_contrast_query_ = &SystemHighContrastOn;
   ui::SystemPalette system_colors_ = ReadSystemPalette(SystemHighContrastOn());
-  // The controls' names for screen readers; none when they could not be given.
+  // The controls' names for screen readers, given when the window is first
+  // shown; none when they could not be given.
+  bool named_for_screen_readers_ = false;
   std::unique_ptr<AccessibleNames> accessible_names_;
 };
 
