@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "system_functions.h"
 #include "twips.h"
 #include "win32_error.h"
 
@@ -20,7 +21,7 @@ UniqueFont MakeWindowDefaultFont(int dpi) {
   LOGFONTW description{};
   if (GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof description, &description) == 0)
     ThrowLastError("Could not read the default font");
-  description.lfHeight = MulDiv(description.lfHeight, dpi, static_cast<int>(GetDpiForSystem()));
+  description.lfHeight = MulDiv(description.lfHeight, dpi, DpiOfSystem());
   return MakeFont(description);
 }
 

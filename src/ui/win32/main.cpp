@@ -6,12 +6,14 @@
 #include "error_report.h"
 #include "error_text.h"
 #include "main_window.h"
+#include "system_functions.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show_command) {
-  // Load system DLLs from the system folder only, never from beside the
-  // program or the current folder.
-  SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
-  SetDllDirectoryW(L"");
+  // Load DLLs from the system folder only where Windows offers that, and
+  // never from the current folder.
+  kestrune::win32::LoadDllsFromSystemFolderOnly();
+  // Windows XP does not know this setting and refuses it; later ones end
+  // the program when its heap is found corrupted.
   HeapSetInformation(nullptr, HeapEnableTerminationOnCorruption, nullptr, 0);
 
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};

@@ -17,6 +17,7 @@
 #include "readme_text.h"
 #include "resource_ids.h"
 #include "shell_rules.h"
+#include "system_functions.h"
 #include "twips.h"
 #include "win32_error.h"
 #include "win32_name_controls.h"
@@ -30,15 +31,10 @@ using ui::ControlKind;
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kWindowExStyle = 0;
 
-int DpiOf(HWND window) {
-  const UINT dpi = GetDpiForWindow(window);
-  return dpi == 0 ? USER_DEFAULT_SCREEN_DPI : static_cast<int>(dpi);
-}
-
 SIZE WindowSizeFor(int dpi) {
   const auto& form = ui::MainForm();
   RECT rect{0, 0, ui::TwipsToPixels(form.client_width, dpi), ui::TwipsToPixels(form.client_height, dpi)};
-  AdjustWindowRectExForDpi(&rect, kWindowStyle, FALSE, kWindowExStyle, static_cast<UINT>(dpi));
+  AdjustWindowRectForDpi(rect, kWindowStyle, kWindowExStyle, dpi);
   return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
@@ -71,7 +67,7 @@ MainWindow::MainWindow(HINSTANCE instance) {
     ThrowLastError("Could not create the main window");
   CreateControls(instance);
   // The screen the window opens on may not be at 96 dots per inch.
-  ApplyDpi(DpiOf(window_));
+  ApplyDpi(DpiOfWindow(window_));
   const SIZE scaled = WindowSizeFor(dpi_);
   SetWindowPos(window_, nullptr, 0, 0, scaled.cx, scaled.cy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
 }

@@ -12,6 +12,7 @@
 #include "control_styles.h"
 #include "form_description.h"
 #include "gdi_object.h"
+#include "system_functions.h"
 
 namespace kestrune::win32 {
 

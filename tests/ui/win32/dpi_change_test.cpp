@@ -11,7 +11,7 @@ namespace {
 
 // Run by CTest once more with the system set to 144 dots per inch.
 TEST_F(MainWindowTest, OpensLaidOutForTheScreensResolution) {
-  const int dpi = static_cast<int>(GetDpiForWindow(window_->handle()));
+  const int dpi = ScreenDpi();
   RECT client{};
   GetClientRect(window_->handle(), &client);
   EXPECT_EQ(client.right, ui::TwipsToPixels(6975, dpi));
@@ -32,7 +32,7 @@ TEST_F(MainWindowTest, OpensLaidOutForTheScreensResolution) {
   GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Get(ui::ControlId::CopyNameButton), WM_GETFONT, 0, 0)),
              sizeof font, &font);
   GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof stock, &stock);
-  EXPECT_EQ(font.lfHeight, MulDiv(stock.lfHeight, dpi, static_cast<int>(GetDpiForSystem())));
+  EXPECT_EQ(font.lfHeight, stock.lfHeight) << "the stock font is made for the system's resolution";
   const auto legend =
       reinterpret_cast<HBITMAP>(SendMessageW(Get(ui::ControlId::Legend), STM_GETIMAGE, IMAGE_BITMAP, 0));
   BITMAP bitmap{};

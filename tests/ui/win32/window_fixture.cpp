@@ -74,6 +74,13 @@ Image CaptureScreen(HWND window) {
   return CaptureScreen(r);
 }
 
+int ScreenDpi() {
+  const HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+  ReleaseDC(nullptr, screen);
+  return dpi;
+}
+
 std::optional<std::wstring> ClipboardText() {
   for (int attempt = 0; attempt < 20 && !OpenClipboard(nullptr); ++attempt) Sleep(25);
   std::optional<std::wstring> text;

@@ -28,6 +28,10 @@ RECT ClientRectOf(HWND main, HWND control);
 Image CaptureScreen(const RECT& on_screen);
 Image CaptureScreen(HWND window);
 
+// The screen's resolution in dots per inch, as the system tells it to a
+// program aware of resolutions. Wine shows one screen, at the system's.
+int ScreenDpi();
+
 std::optional<std::wstring> ClipboardText();
 void SetClipboardText(const std::wstring& text);
 
