@@ -37,7 +37,8 @@ stop_virtual_display() {
 }
 
 # A fresh Wine prefix in a temporary folder, quiet and without the offers
-# to install Mono and Gecko.
+# to install Mono and Gecko. Given a winecfg version name (winxp, win7,
+# win10, ...), it reports that Windows version; else Wine's default.
 prepare_wine_prefix() {
   export WINEPREFIX
   WINEPREFIX=$(mktemp -d /tmp/kestrune-wine.XXXXXX)
@@ -45,13 +46,41 @@ prepare_wine_prefix() {
   export WINEDLLOVERRIDES="mscoree,mshtml="
   wineboot --init >/dev/null 2>&1
   wineserver --wait
+  if [ -n "${1:-}" ]; then
+    winecfg -v "$1"
+    wineserver --wait
+  fi
 }
 
+# More prefixes beside the prepared one, one for each winecfg version name
+# given, each reporting that Windows version: copies of the prepared prefix,
+# much quicker than new ones. Each is exported as KESTRUNE_WINE_PREFIX_NAME
+# (e.g. KESTRUNE_WINE_PREFIX_WINXP) and goes away with the desktop.
+prepare_more_wine_prefixes() {
+  local version prefix variable setters=() setter
+  for version in "$@"; do
+    prefix=$(mktemp -d "/tmp/kestrune-wine-${version}.XXXXXX")
+    KESTRUNE_MORE_WINE_PREFIXES+=("$prefix")
+    cp -a "$WINEPREFIX/." "$prefix/"
+    variable=KESTRUNE_WINE_PREFIX_${version^^}
+    export "$variable=$prefix"
+    WINEPREFIX=$prefix winecfg -v "$version" &
+    setters+=($!)
+  done
+  # Only these: a bare wait would also wait for Xvfb.
+  for setter in "${setters[@]}"; do wait "$setter"; done
+  for prefix in "${KESTRUNE_MORE_WINE_PREFIXES[@]}"; do WINEPREFIX=$prefix wineserver --wait; done
+}
+KESTRUNE_MORE_WINE_PREFIXES=()
+
 stop_desktop() {
-  if [ -n "${WINEPREFIX:-}" ] && [ -d "${WINEPREFIX}" ]; then
-    wineserver --kill >/dev/null 2>&1 || true
-    rm -rf "${WINEPREFIX}"
-  fi
+  local prefix
+  for prefix in "${WINEPREFIX:-}" "${KESTRUNE_MORE_WINE_PREFIXES[@]}"; do
+    if [ -n "$prefix" ] && [ -d "$prefix" ]; then
+      WINEPREFIX=$prefix wineserver --kill >/dev/null 2>&1 || true
+      rm -rf "$prefix"
+    fi
+  done
   stop_virtual_display
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs one window test with the system set to another resolution, in the
-# test command's Wine prefix, and sets the resolution back afterwards.
+# Runs window tests with the system set to another resolution, in the test
+# command's Wine prefix, and sets the resolution back afterwards.
 #   at_resolution_test.sh DPI TESTS.exe GTEST_FILTER
 set -euo pipefail
 dpi=$1 tests=$2 filter=$3
@@ -9,7 +9,9 @@ restore() { wine reg delete "$key" /v LogPixels /f >/dev/null 2>&1 || true; wine
 trap restore EXIT
 wine reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
 wineserver --wait
-output=$(wine "$tests" --gtest_filter="$filter" 2>&1 | tr -d '\r')
+status=0
+output=$(wine "$tests" --gtest_filter="$filter" 2>&1 | tr -d '\r') || status=$?
 echo "$output"
+[ "$status" = 0 ] || exit "$status"
 grep -q "laid out at $dpi dots per inch" <<<"$output" || { echo "FAIL: the window did not open at $dpi dots per inch" >&2; exit 1; }
-grep -q "^\[  PASSED  \] 1 test" <<<"$output"
+grep -Eq "^\[  PASSED  \] [1-9][0-9]* tests?\." <<<"$output"
