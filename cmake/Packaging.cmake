@@ -1,0 +1,139 @@
+# What the release artefacts carry besides the programs, and the Debian
+# package's CPack set-up. scripts/release builds the artefacts from this:
+#   the Windows build installs the zip's files (component windows_zip);
+#   the Linux build makes the Debian package with `cpack`.
+# The texts themselves are in packaging/.
+set(KESTRUNE_RELEASE_VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH})
+set(KESTRUNE_AUTHORS "The Kestrune Color Name Maker developers")
+# The project has no web home or mail domain yet. What needs a domain (the
+# package's contact address, the software centre's ID) uses one under
+# .invalid, the top-level domain reserved for names that never resolve
+# (RFC 2606). Change it here once the project has a domain of its own.
+set(KESTRUNE_DOMAIN kestrune-color-name-maker.invalid)
+set(KESTRUNE_MAINTAINER "${KESTRUNE_AUTHORS} <developers@${KESTRUNE_DOMAIN}>")
+# The ID in reverse-domain form, hyphens turned into underscores as
+# AppStream asks.
+string(REPLACE "." ";" domain_parts ${KESTRUNE_DOMAIN})
+list(REVERSE domain_parts)
+list(JOIN domain_parts "." reverse_domain)
+string(REPLACE "-" "_" reverse_domain ${reverse_domain})
+set(KESTRUNE_APP_ID ${reverse_domain}.ColorNameMaker)
+
+set(packaging_source ${PROJECT_SOURCE_DIR}/packaging)
+set(packaging_output ${PROJECT_BINARY_DIR}/packaging)
+
+# The newest entries of the package's change log and of the metainfo's
+# releases must name the version being built.
+file(STRINGS ${packaging_source}/debian/changelog changelog_top LIMIT_COUNT 1)
+string(REGEX MATCH "\\(([^)]*)\\)" changelog_top "${changelog_top}")
+set(changelog_version "${CMAKE_MATCH_1}")
+file(READ ${packaging_source}/metainfo.xml.in metainfo_text)
+string(REGEX MATCH "<release version=\"([^\"]*)\"" metainfo_text "${metainfo_text}")
+set(metainfo_version "${CMAKE_MATCH_1}")
+if(NOT changelog_version STREQUAL KESTRUNE_RELEASE_VERSION OR NOT metainfo_version STREQUAL KESTRUNE_RELEASE_VERSION)
+  message(FATAL_ERROR "packaging/debian/changelog (${changelog_version}) and the newest release in "
+                      "packaging/metainfo.xml.in (${metainfo_version}) must both name version "
+                      "${KESTRUNE_RELEASE_VERSION}")
+endif()
+
+if(WIN32)
+  # The zip for players: the program file and three texts in Windows' line ends.
+  set(zip_texts ${packaging_output}/windows/ReadMe.txt ${packaging_output}/windows/License.txt
+                ${packaging_output}/windows/ThirdPartyNotices.txt)
+  configure_file(${packaging_source}/windows/ReadMe.txt ${packaging_output}/windows/ReadMe.txt
+                 @ONLY NEWLINE_STYLE CRLF)
+  configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${packaging_output}/windows/License.txt @ONLY NEWLINE_STYLE CRLF)
+  configure_file(${packaging_source}/windows/ThirdPartyNotices.txt ${packaging_output}/windows/ThirdPartyNotices.txt
+                 @ONLY NEWLINE_STYLE CRLF)
+  install(TARGETS kestrune_color_name_maker RUNTIME DESTINATION . COMPONENT windows_zip)
+  install(FILES ${zip_texts} DESTINATION . COMPONENT windows_zip)
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/windows_zip_name
+       CONTENT "KestruneColorNameMaker-${KESTRUNE_RELEASE_VERSION}-windows.zip\n")
+  return()
+endif()
+if(NOT TARGET kestrune-color-name-maker)
+  return()
+endif()
+include(GNUInstallDirs)
+
+# AppStream metainfo, so that software centres list the program. A
+# screenshot must be given by its web address, which the project does not
+# have yet; a release built with one names it.
+set(KESTRUNE_SCREENSHOT_URL "" CACHE STRING "Web address of a picture of the window, for software centres")
+if(KESTRUNE_SCREENSHOT_URL)
+  string(REPLACE "&" "&amp;" screenshot_url "${KESTRUNE_SCREENSHOT_URL}")
+  set(KESTRUNE_METAINFO_SCREENSHOTS "  <screenshots>
+    <screenshot type=\"default\">
+      <caption>The window, with a name being composed</caption>
+      <image>${screenshot_url}</image>
+    </screenshot>
+  </screenshots>")
+else()
+  set(KESTRUNE_METAINFO_SCREENSHOTS
+      "  <!-- No screenshot: software centres need its web address, an option of scripts/release. -->")
+endif()
+set(metainfo ${packaging_output}/${KESTRUNE_APP_ID}.metainfo.xml)
+configure_file(${packaging_source}/metainfo.xml.in ${metainfo} @ONLY)
+
+# The package's copyright file in Debian's machine-readable form, its
+# copyright and licence taken from LICENSE: the permission text, each line
+# indented, blank lines written as " .".
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]+)" KESTRUNE_COPYRIGHT "${licence}")
+set(KESTRUNE_COPYRIGHT "${CMAKE_MATCH_1}")
+string(FIND "${licence}" "Permission is hereby granted" permission_start)
+string(SUBSTRING "${licence}" ${permission_start} -1 licence)
+string(STRIP "${licence}" licence)
+string(REPLACE "\n\n" "\n.\n" licence "${licence}")
+string(REPLACE "\n" "\n " KESTRUNE_LICENCE_PARAGRAPH " ${licence}")
+configure_file(${packaging_source}/debian/copyright.in ${packaging_output}/debian/copyright @ONLY)
+
+# The change log and the manual page, compressed as Debian wants them:
+# best compression, no file name or time stamp inside.
+function(kestrune_gzip input output)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${input})
+  execute_process(COMMAND gzip -9 --no-name --stdout ${input} OUTPUT_FILE ${output} COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+kestrune_gzip(${packaging_source}/debian/changelog ${packaging_output}/debian/changelog.gz)
+set(manual_page ${packaging_output}/debian/kestrune-color-name-maker.1)
+configure_file(${packaging_source}/debian/kestrune-color-name-maker.1.in ${manual_page} @ONLY)
+kestrune_gzip(${manual_page} ${manual_page}.gz)
+
+set(package_docs ${CMAKE_INSTALL_DATADIR}/doc/kestrune-color-name-maker)
+install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT release_metadata)
+install(FILES ${packaging_output}/debian/copyright ${packaging_output}/debian/changelog.gz
+        DESTINATION ${package_docs} COMPONENT release_metadata)
+install(FILES ${manual_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT release_metadata)
+
+# The Debian package: the desktop program with its menu entry and icons,
+# and the files above.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME kestrune-color-name-maker)
+set(CPACK_PACKAGE_VERSION ${KESTRUNE_RELEASE_VERSION})
+set(CPACK_PACKAGE_VENDOR ${KESTRUNE_AUTHORS})
+set(CPACK_PACKAGE_CONTACT ${KESTRUNE_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "compose a coloured player name for Kestrune")
+# The long description in lines of at most 80 characters.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Kestrune shows certain control characters inside a player's name as"
+  "colours. This program composes such a name: type the name, pick one of"
+  "30 colours and press Add to append that colour's code, then press Copy"
+  "Name to put the name on the clipboard, ready to paste into Kestrune's"
+  "configuration file.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_INSTALL_CMAKE_PROJECTS
+    ${PROJECT_BINARY_DIR} ${PROJECT_NAME} desktop_program /
+    ${PROJECT_BINARY_DIR} ${PROJECT_NAME} release_metadata /)
+set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
+set(CPACK_STRIP_FILES ON)
+# Directories as Debian's policy has them, whatever the umask.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Not "games": Debian keeps that section for games, installed in /usr/games.
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# Depends: the libraries the program links, as dpkg-shlibdeps finds them.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)
