@@ -21,8 +21,9 @@ HOST_PACKAGES=(cmake g++ make googletest)
 # The Linux desktop program: Qt 6 Widgets, its X11 platform plugin, XCB for
 # reading the X settings, and the checker of its .desktop file.
 QT_PACKAGES=(qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev pkg-config desktop-file-utils)
-# What the Windows program needs to be built and run under Wine.
-WINDOWS_PACKAGES=(g++-mingw-w64-i686 binutils-mingw-w64-i686 wine wine32:i386 fonts-liberation)
+# What the Windows program needs to be built, and to be run under Wine.
+WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-i686 binutils-mingw-w64-i686)
+WINDOWS_PACKAGES=("${WINDOWS_BUILD_PACKAGES[@]}" wine wine32:i386 fonts-liberation)
 # What the tests that look at real windows and the X clipboard need, and an
 # X settings manager to switch the desktop's theme.
 DESKTOP_TEST_PACKAGES=(xvfb xauth x11-utils xdotool xclip imagemagick icoutils xsettingsd)
@@ -30,3 +31,10 @@ DESKTOP_TEST_PACKAGES=(xvfb xauth x11-utils xdotool xclip imagemagick icoutils x
 # an AT-SPI client for the system's Python, the accessibility bus, and a
 # session bus of its own.
 ACCESSIBILITY_TEST_PACKAGES=(python3-pyatspi at-spi2-core dbus-daemon)
+# What the release command needs besides the builds: the commit's time,
+# the zip, the Debian package's dependencies (dpkg-shlibdeps, which CPack
+# finds programs for with file) and its checker.
+RELEASE_PACKAGES=(git zip dpkg-dev file lintian)
+# What the release test needs besides: the checkers of the installed
+# menu entry and metainfo, and unzip to read the zip.
+RELEASE_TEST_PACKAGES=(desktop-file-utils appstream unzip)
