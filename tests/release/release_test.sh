@@ -1,0 +1,215 @@
+#!/usr/bin/env bash
+# The release command as a release is made: run twice, side by side, in
+# two fresh clones in different folders, the second started later, in
+# another time zone (UTC+14) and under another umask. Both must write the
+# same artefacts to the byte. Then the artefacts themselves: the zip's
+# entries; the notice against what the linker put into the program file;
+# the Debian package installed with apt-get, its menu entry and metainfo
+# validated, its program opening its window on a virtual display, and the
+# package removed again.
+#
+#   release_test.sh REPOSITORY
+# Uncommitted changes of REPOSITORY's tracked files go into both clones.
+set -euo pipefail
+repo=$(cd "$1" && pwd)
+source "$repo/scripts/lib/desktop.sh"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+step() { echo "-- [${SECONDS} s] $*"; }
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+package=kestrune-color-name-maker
+was_installed=no
+dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" && was_installed=yes
+
+work=$(mktemp -d /tmp/kestrune-release-test.XXXXXX)
+chmod 0755 "$work"  # apt reads the package as its own unprivileged user
+installed=no program_pid=""
+cleanup() {
+  if [ -n "$program_pid" ]; then
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+  fi
+  stop_virtual_display
+  if [ "$installed" = yes ] && [ "$was_installed" = no ]; then
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=300 remove --purge -y -qq "$package" >/dev/null 2>&1 || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Two clones, in folders of different depth and name.
+first=$work/first/kestrune-color-name-maker
+second=$work/second-clone/in/a/deeper/folder/kcnm
+git -C "$repo" diff HEAD --binary >"$work/changes.patch"
+clone() {
+  git clone --quiet --no-hardlinks "$repo" "$1"
+  [ ! -s "$work/changes.patch" ] || git -C "$1" apply "$work/changes.patch"
+}
+clone "$first"
+(umask 077 && clone "$second")
+[ "$(stat -c %a "$second/LICENSE")" = 600 ] || fail "the second clone was not made under umask 077"
+
+step "release, twice side by side"
+release_start=$SECONDS
+(cd "$first" && scripts/release) >"$work/first.log" 2>&1 &
+first_pid=$!
+(sleep 3 && umask 077 && cd "$second" && TZ=KEST-14 scripts/release) >"$work/second.log" 2>&1 &
+second_pid=$!
+first_status=0 second_status=0
+wait "$first_pid" || first_status=$?
+wait "$second_pid" || second_status=$?
+[ "$first_status" = 0 ] || { cat "$work/first.log" >&2; fail "the first release failed"; }
+[ "$second_status" = 0 ] || { cat "$work/second.log" >&2; fail "the second release failed"; }
+echo "both releases took $((SECONDS - release_start)) s"
+
+step "the same artefacts to the byte"
+a=$first/dist b=$second/dist
+[ "$(ls "$a")" = "$(ls "$b")" ] || fail $'the two releases wrote different files:\n'"$(diff <(ls "$a") <(ls "$b"))"
+differing=()
+for artefact in "$a"/*; do
+  name=$(basename "$artefact")
+  cmp -s "$artefact" "$b/$name" && continue
+  differing+=("$name")
+  case "$name" in
+    *.zip) diff <(unzip -Z -T "$artefact") <(unzip -Z -T "$b/$name") >&2 || true ;;
+    *.deb) diff <(dpkg-deb -I "$artefact"; dpkg-deb -c "$artefact") <(dpkg-deb -I "$b/$name"; dpkg-deb -c "$b/$name") >&2 || true ;;
+  esac
+done
+[ ${#differing[@]} = 0 ] || fail "differing between the two releases: ${differing[*]}"
+(cd "$a" && sha256sum --check --quiet SHA256SUMS) || fail "SHA256SUMS does not match the artefacts"
+[ "$(cut -d' ' -f3 "$a/SHA256SUMS")" = "$(cd "$a" && ls ./*.zip ./*.deb | sed 's|^\./||' | sort)" ] ||
+  fail "SHA256SUMS does not list exactly the zip and the package"
+
+epoch=$(git -C "$first" log -1 --format=%ct)
+version=$(dpkg-deb -f "$a"/*.deb Version)
+[ "$version" = 1.0.0 ] || fail "the package's version is $version"
+zip=$a/KestruneColorNameMaker-$version-windows.zip
+deb=$a/${package}_${version}_$(dpkg --print-architecture).deb
+[ -f "$zip" ] || fail "no $(basename "$zip") in dist/"
+[ -f "$deb" ] || fail "no $(basename "$deb") in dist/"
+
+step "the zip's entries"
+unzip -tq "$zip" >/dev/null || fail "the zip is damaged"
+entries=$(unzip -Z1 "$zip")
+[ "$entries" = $'KestruneColorNameMaker.exe\nReadMe.txt\nLicense.txt\nThirdPartyNotices.txt' ] ||
+  fail $'the zip holds:\n'"$entries"
+# Zip times are local times in steps of two seconds: the commit's time in
+# UTC, an odd second rounded up as zip does.
+zip_time=$(TZ=UTC date -d "@$(((epoch + 1) / 2 * 2))" +%Y%m%d.%H%M%S)
+times=$(unzip -Z -T "$zip" | awk 'NF >= 8 && /^[-d]/ { print $7 }' | sort -u)
+[ "$times" = "$zip_time" ] || fail "the zip's entries are dated [$times], not the commit's time $zip_time"
+unzip -p "$zip" KestruneColorNameMaker.exe >"$work/program.exe"
+file -b "$work/program.exe" | grep -q '^PE32 executable (GUI) Intel 80386' ||
+  fail "KestruneColorNameMaker.exe is $(file -b "$work/program.exe")"
+for text in ReadMe.txt License.txt ThirdPartyNotices.txt; do
+  unzip -p "$zip" "$text" >"$work/$text"
+  lines=$(wc -l <"$work/$text")
+  [ "$lines" -gt 0 ] && [ "$(grep -c $'\r$' "$work/$text")" = "$lines" ] || fail "$text does not end every line with CR LF"
+  if LC_ALL=C grep -q '[^[:print:][:space:]]' "$work/$text"; then fail "$text holds characters outside ASCII"; fi
+done
+tr -d '\r' <"$work/License.txt" | cmp -s - "$first/LICENSE" || fail "License.txt is not the project's LICENSE"
+grep -q "^Kestrune Color Name Maker $version"$'\r$' "$work/ReadMe.txt" || fail "ReadMe.txt does not name version $version"
+grep -q 'Windows XP (Service Pack 3), Vista, 7, 8, 8.1, 10 and 11' "$work/ReadMe.txt" ||
+  fail "ReadMe.txt does not name the Windows versions"
+
+step "the notice covers what the linker put into the program file"
+# The runtime code the program file carries comes only from the MinGW-w64
+# runtime and import libraries and from GCC's libgcc and libstdc++, the two
+# parts of ThirdPartyNotices.txt; winpthreads, for one, is not among them.
+map=$first/build/release/windows/program.map
+[ -s "$map" ] || fail "the release left no linker map"
+archives=$(awk '/^Archive member included/ { inside = 1; next }
+                /^(Discarded input sections|Allocating common symbols|Memory Configuration)/ { inside = 0 }
+                inside && /^[^ ]/ { sub(/\(.*/, ""); print }' "$map" | sort -u)
+[ -n "$archives" ] || fail "the linker map names no archive members"
+while read -r archive; do
+  case "$archive" in
+    libkestrune_*.a | */libkestrune_*.a | CMakeFiles/*/objects.a) continue ;;  # the program's own code
+  esac
+  path=$(realpath -m "$archive")
+  case "$path" in
+    /usr/i686-w64-mingw32/lib/libwinpthread*) fail "the program file now carries $path, which the notice does not cover" ;;
+    /usr/i686-w64-mingw32/lib/lib*.a) ;;
+    /usr/lib/gcc/i686-w64-mingw32/*/libgcc.a | /usr/lib/gcc/i686-w64-mingw32/*/libgcc_eh.a) ;;
+    /usr/lib/gcc/i686-w64-mingw32/*/libstdc++.a) ;;
+    *) fail "the program file now carries code from $path, which ThirdPartyNotices.txt does not cover" ;;
+  esac
+done <<<"$archives"
+grep -q 'MinGW-w64 runtime' "$work/ThirdPartyNotices.txt" && grep -q 'GCC Runtime Library' "$work/ThirdPartyNotices.txt" ||
+  fail "ThirdPartyNotices.txt does not name both runtimes"
+
+step "the package's contents"
+# The metainfo file is named by the ID it holds.
+metainfo=$(dpkg-deb -c "$deb" | awk '{ sub(/^\.\//, "", $6); print $6 }' | grep '^usr/share/metainfo/.' || true)
+[ "$(wc -w <<<"$metainfo")" = 1 ] || fail "the package holds no single metainfo file, but [$metainfo]"
+id=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO "./$metainfo" | sed -n 's|^ *<id>\(.*\)</id>$|\1|p')
+[ "$metainfo" = "usr/share/metainfo/$id.metainfo.xml" ] || fail "$metainfo holds the ID [$id]"
+expected="usr/bin/$package
+usr/share/applications/$package.desktop
+usr/share/doc/$package/changelog.gz
+usr/share/doc/$package/copyright
+usr/share/man/man1/$package.1.gz
+$metainfo"
+for size in 16 24 32 48 128; do
+  expected+=$'\n'"usr/share/icons/hicolor/${size}x${size}/apps/$package.png"
+done
+files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort)
+[ "$files" = "$(sort <<<"$expected")" ] || fail $'the package holds other files:\n'"$(diff <(sort <<<"$expected") <(echo "$files"))"
+dates=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv --utc --full-time | awk '{ print $4 " " $5 }' | sort -u)
+[ "$dates" = "$(TZ=UTC date -d "@$epoch" '+%F %T')" ] || fail "the package's files are dated [$dates], not the commit's time"
+[ "$(dpkg-deb -f "$deb" Package)" = "$package" ] || fail "the package is called $(dpkg-deb -f "$deb" Package)"
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "the package does not depend on Qt 6 Widgets"
+lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || { cat "$work/lintian.log" >&2; fail "lintian found errors"; }
+
+step "the metainfo with a screenshot's web address validates too"
+# Only the configure step of the first release's Linux build, again, with
+# an address of the domain kept for examples.
+cmake -S "$first" -B "$first/build/release/linux" -DKESTRUNE_SCREENSHOT_URL=https://example.org/kestrune/window.png >/dev/null
+with_screenshot=$first/build/release/linux/packaging/$(basename "$metainfo")
+grep -q '<image>https://example.org/kestrune/window.png</image>' "$with_screenshot" || fail "the screenshot is not in the metainfo"
+appstreamcli validate --no-net "$with_screenshot" >"$work/appstream.log" 2>&1 ||
+  { cat "$work/appstream.log" >&2; fail "the metainfo with a screenshot does not validate"; }
+
+step "installed with apt-get"
+DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=300 install -y -qq "$deb" >"$work/apt.log" 2>&1 ||
+  { cat "$work/apt.log" >&2; fail "apt-get could not install the package"; }
+installed=yes
+[ "$(dpkg-query -W -f='${Version}' "$package")" = "$version" ] || fail "apt-get did not install version $version"
+[ -x "/usr/bin/$package" ] || fail "/usr/bin/$package is not installed"
+remarks=$(desktop-file-validate "/usr/share/applications/$package.desktop" 2>&1) ||
+  fail "desktop-file-validate: $remarks"
+[ -z "$remarks" ] || fail "desktop-file-validate: $remarks"
+appstreamcli validate --no-net "/$metainfo" >"$work/appstream.log" 2>&1 ||
+  { cat "$work/appstream.log" >&2; fail "the installed metainfo does not validate"; }
+grep -q "<launchable type=\"desktop-id\">$package.desktop</launchable>" "/$metainfo" ||
+  fail "the metainfo does not launch the installed menu entry"
+
+# The installed program, started as the menu entry starts it, opens its
+# window on a display of its own.
+start_virtual_display || fail "no X display"
+QT_QPA_PLATFORM=xcb "$package" >"$work/program.log" 2>&1 &
+program_pid=$!
+timeout 20 xdotool search --sync --onlyvisible --name '^Kestrune \[~\] Color Name Maker$' >/dev/null ||
+  { cat "$work/program.log" >&2; fail "the installed program's window did not appear"; }
+kill -0 "$program_pid" 2>/dev/null || fail "the installed program ended"
+kill "$program_pid"
+wait "$program_pid" 2>/dev/null || true
+program_pid=""
+
+step "removed again"
+if [ "$was_installed" = no ]; then
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=300 remove --purge -y -qq "$package" >"$work/apt.log" 2>&1 ||
+    { cat "$work/apt.log" >&2; fail "apt-get could not remove the package"; }
+  installed=no
+  for path in "/usr/bin/$package" "/$metainfo" "/usr/share/applications/$package.desktop"; do
+    [ ! -e "$path" ] || fail "$path is left after removing the package"
+  done
+else
+  echo "the package was installed before the test: it stays, now from this build"
+fi
+echo "PASS (${SECONDS} s)"
