@@ -1,0 +1,33 @@
+#include "name_entry.h"
+
+#include <string>
+
+#include "name_limit.h"
+
+namespace kestrune::ui {
+namespace {
+
+// Space and the control characters, the colour codes among them.
+constexpr bool IsSeparator(char16_t unit) {
+  return unit <= u' ';
+}
+
+}  // namespace
+
+std::u16string_view HeadThatFits(std::u16string_view head, std::u16string_view tail) {
+  // With the tail in front, the limit that ClipName applies falls inside the
+  // head, where its rule for a pair standing across the limit is wanted.
+  std::u16string tail_first(tail);
+  tail_first += head;
+  const std::size_t kept = ClipName(tail_first).size();
+  return head.substr(0, kept > tail.size() ? kept - tail.size() : 0);
+}
+
+std::size_t WordStartBefore(std::u16string_view text, std::size_t caret) {
+  std::size_t start = caret < text.size() ? caret : text.size();
+  while (start > 0 && IsSeparator(text[start - 1])) --start;
+  while (start > 0 && !IsSeparator(text[start - 1])) --start;
+  return start;
+}
+
+}  // namespace kestrune::ui

@@ -1,0 +1,24 @@
+// How a name box takes what the user types or pastes and what other
+// programs write into it, the same in every shell: within the name's limit
+// in whole characters, by the core's one clipping rule; and what
+// Ctrl+Backspace deletes.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace kestrune::ui {
+
+// What stays of `head`, the box's text up to the caret once something has
+// gone in before the caret, when `tail`, the text after the caret, is kept
+// whole: the limit cuts into the end of `head` (the text that just went in),
+// never into `tail`, and never through a surrogate pair. `head` itself when
+// everything fits.
+std::u16string_view HeadThatFits(std::u16string_view head, std::u16string_view tail);
+
+// Where Ctrl+Backspace starts deleting when the caret is at `caret`: back
+// over the separators just before it (spaces and the colour codes, which
+// stand between words) and then over the word before them.
+std::size_t WordStartBefore(std::u16string_view text, std::size_t caret);
+
+}  // namespace kestrune::ui
