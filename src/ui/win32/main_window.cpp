@@ -13,6 +13,7 @@
 #include "error_report.h"
 #include "failure_report.h"
 #include "legend_bitmap.h"
+#include "name_box_edit.h"
 #include "name_operations.h"
 #include "readme_text.h"
 #include "resource_ids.h"
@@ -105,7 +106,12 @@ void MainWindow::CreateControls(HINSTANCE instance) {
 
     if (c.kind == ControlKind::Frame)
       SetWindowSubclass(control, &MainWindow::FrameProc, 0, reinterpret_cast<DWORD_PTR>(this));
-    if (c.max_length != 0) SendMessageW(control, EM_SETLIMITTEXT, c.max_length, 0);
+    if (c.max_length != 0) {
+      // The box for the name: the edit control's limit stops plain typing,
+      // the name box's own behaviour keeps every other way in whole.
+      SendMessageW(control, EM_SETLIMITTEXT, c.max_length, 0);
+      AttachNameBoxBehaviour(control);
+    }
     switch (c.content) {
       case ui::Content::ReadMeText: SetWindowTextW(control, ToWide(ui::ReadMeText()).c_str()); break;
       case ui::Content::ColorLabels:

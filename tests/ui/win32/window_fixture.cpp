@@ -131,6 +131,18 @@ void MainWindowTest::PressKey(WORD key, bool shift) {
   Pump(100);
 }
 
+void MainWindowTest::PressWithControl(WORD key) {
+  INPUT inputs[4]{};
+  const WORD keys[] = {VK_CONTROL, key, key, VK_CONTROL};
+  for (int i = 0; i < 4; ++i) {
+    inputs[i].type = INPUT_KEYBOARD;
+    inputs[i].ki.wVk = keys[i];
+    inputs[i].ki.dwFlags = i < 2 ? 0 : KEYEVENTF_KEYUP;
+  }
+  SendInput(4, inputs, sizeof(INPUT));
+  Pump(100);
+}
+
 void MainWindowTest::TypeText(const std::wstring& text) {
   for (wchar_t unit : text) {
     INPUT input[2]{};

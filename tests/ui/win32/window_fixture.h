@@ -44,6 +44,7 @@ class MainWindowTest : public ::testing::Test {
   void Pump(DWORD milliseconds = 100) { testing::Pump(*window_, milliseconds); }
   // Keys and clicks through the system's input queue, as from a keyboard.
   void PressKey(WORD key, bool shift = false);
+  void PressWithControl(WORD key);
   void Click(ui::ControlId id);
   void TypeText(const std::wstring& text);
 

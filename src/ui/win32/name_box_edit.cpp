@@ -1,0 +1,171 @@
+#include "name_box_edit.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <string>
+
+#include "error_report.h"
+#include "failure_report.h"
+#include "name_entry.h"
+#include "name_limit.h"
+#include "win32_error.h"
+
+namespace kestrune::win32 {
+namespace {
+
+constexpr UINT_PTR kSubclassId = 1;
+// The character Windows' edit control inserts for Ctrl+Backspace.
+constexpr wchar_t kDelete = 0x7F;
+
+LRESULT CALLBACK NameBoxProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                             DWORD_PTR pending_high);
+
+constexpr bool IsHighSurrogate(wchar_t unit) {
+  return unit >= 0xD800 && unit <= 0xDBFF;
+}
+constexpr bool IsLowSurrogate(wchar_t unit) {
+  return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+std::u16string TextOf(HWND edit) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
+  return FromWide(text);
+}
+
+struct Selection {
+  std::size_t start = 0;
+  std::size_t end = 0;
+};
+
+Selection SelectionOf(HWND edit) {
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  return {start, end};
+}
+
+// The edit control's own handling, past this subclass.
+LRESULT Default(HWND edit, UINT message, WPARAM wparam, LPARAM lparam) {
+  return DefSubclassProc(edit, message, wparam, lparam);
+}
+
+// Puts `inserted` in place of the selection, as much of it as fits in whole
+// characters; when nothing of it fits, nothing changes and the caret stays.
+LRESULT ReplaceSelection(HWND edit, std::u16string_view inserted, WPARAM can_undo) {
+  const std::u16string text = TextOf(edit);
+  const Selection selection = SelectionOf(edit);
+  const std::size_t start = std::min(selection.start, text.size());
+  const std::size_t end = std::clamp(selection.end, start, text.size());
+  std::u16string head = text.substr(0, start);
+  head += inserted;
+  const std::u16string_view fitting = ui::HeadThatFits(head, std::u16string_view(text).substr(end));
+  if (fitting.size() <= start && !inserted.empty()) return 0;
+  const std::wstring going_in = ToWide(fitting.substr(start));
+  return Default(edit, EM_REPLACESEL, can_undo, reinterpret_cast<LPARAM>(going_in.c_str()));
+}
+
+// The clipboard's text up to its first line end, as a single-line edit
+// control pastes it; empty when there is none or the clipboard is busy.
+std::u16string ClipboardFirstLine(HWND edit) {
+  if (!OpenClipboard(edit)) return {};
+  std::u16string line;
+  if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
+      // The text ends at its terminator, or at the end of the memory holding it.
+      const std::size_t room = GlobalSize(data) / sizeof(wchar_t);
+      std::size_t length = 0;
+      while (length < room && units[length] != L'\0') ++length;
+      const std::wstring_view text(units, length);
+      std::wstring_view first = text.substr(0, text.find(L'\n'));
+      if (first.size() < text.size() && first.ends_with(L'\r')) first.remove_suffix(1);
+      line = FromWide(first);
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return line;
+}
+
+void DeleteWordBeforeCaret(HWND edit) {
+  Selection selection = SelectionOf(edit);
+  if (selection.start == selection.end) {
+    selection.start = ui::WordStartBefore(TextOf(edit), selection.end);
+    if (selection.start == selection.end) return;
+    SendMessageW(edit, EM_SETSEL, selection.start, static_cast<LPARAM>(selection.end));
+  }
+  Default(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L""));
+}
+
+// A character typed: a surrogate pair arrives as two messages and goes in
+// only whole, both halves or neither.
+LRESULT OnCharacter(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, DWORD_PTR pending_high) {
+  const auto unit = static_cast<wchar_t>(wparam);
+  if (unit == kDelete) return 0;
+  const auto waiting = static_cast<wchar_t>(pending_high);
+  if (IsHighSurrogate(unit) || waiting != 0)
+    SetWindowSubclass(edit, &NameBoxProc, kSubclassId, IsHighSurrogate(unit) ? unit : 0);
+  if (IsHighSurrogate(unit)) return 0;
+  if (IsLowSurrogate(unit)) {
+    if (waiting == 0) return 0;  // half a pair alone never goes in
+    const std::u16string pair{static_cast<char16_t>(waiting), static_cast<char16_t>(unit)};
+    return ReplaceSelection(edit, pair, TRUE);
+  }
+  return Default(edit, message, wparam, lparam);
+}
+
+LRESULT OnSetText(HWND edit, WPARAM wparam, LPARAM lparam) {
+  const auto* text = reinterpret_cast<const wchar_t*>(lparam);
+  const std::u16string whole = text != nullptr ? FromWide(text) : std::u16string();
+  const std::u16string_view clipped = ClipName(whole);
+  if (clipped.size() == whole.size()) return Default(edit, WM_SETTEXT, wparam, lparam);
+  const std::wstring kept = ToWide(clipped);
+  return Default(edit, WM_SETTEXT, wparam, reinterpret_cast<LPARAM>(kept.c_str()));
+}
+
+LRESULT HandleMessage(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, DWORD_PTR pending_high) {
+  switch (message) {
+    case WM_CHAR:
+    case WM_IME_CHAR: return OnCharacter(edit, message, wparam, lparam, pending_high);
+    case WM_KEYDOWN:
+      if (wparam == VK_BACK && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) {
+        DeleteWordBeforeCaret(edit);
+        return 0;
+      }
+      break;
+    case WM_PASTE:
+      if (const std::u16string line = ClipboardFirstLine(edit); !line.empty()) ReplaceSelection(edit, line, TRUE);
+      return 0;
+    case EM_REPLACESEL: {
+      const auto* text = reinterpret_cast<const wchar_t*>(lparam);
+      return ReplaceSelection(edit, text != nullptr ? FromWide(text) : std::u16string(), wparam);
+    }
+    case WM_SETTEXT: return OnSetText(edit, wparam, lparam);
+    default: break;
+  }
+  return Default(edit, message, wparam, lparam);
+}
+
+LRESULT CALLBACK NameBoxProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                             DWORD_PTR pending_high) {
+  if (message == WM_NCDESTROY) {
+    RemoveWindowSubclass(edit, &NameBoxProc, kSubclassId);
+    return Default(edit, message, wparam, lparam);
+  }
+  // The name in the box stays as it was when a step fails: say so.
+  LRESULT result = 0;
+  ui::RunReportingFailure(
+      ui::kAfterFailedOperation, [&] { result = HandleMessage(edit, message, wparam, lparam, pending_high); },
+      [edit](const std::string& text) { ShowError(GetAncestor(edit, GA_ROOT), text); });
+  return result;
+}
+
+}  // namespace
+
+void AttachNameBoxBehaviour(HWND edit) {
+  if (!SetWindowSubclass(edit, &NameBoxProc, kSubclassId, 0))
+    ThrowLastError("Could not give the name box its behaviour");
+}
+
+}  // namespace kestrune::win32
