@@ -22,6 +22,7 @@
 #include "failure_report.h"
 #include "legend_image.h"
 #include "legend_pixmap.h"
+#include "name_box_validator.h"
 #include "name_operations.h"
 #include "qt_name_controls.h"
 #include "readme_text.h"
@@ -134,7 +135,8 @@ QWidget* NewWidget(const ui::ControlDescription& c, QWidget* parent) {
         return box;
       }
       auto* box = new QLineEdit(text, parent);
-      if (c.max_length != 0) box->setMaxLength(static_cast<int>(c.max_length));
+      // The box for the name: its limit, in whole characters.
+      if (c.max_length != 0) box->setValidator(new NameBoxValidator(box));
       return box;
     }
     case ControlKind::ComboBox: {

@@ -4,10 +4,12 @@
 #include "main_window.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -457,10 +459,70 @@ class MainWindowTest : public QObject {
   }
 
   void nameBoxTakesFifteenUnits() {
-    QCOMPARE(NameBox()->maxLength(), 15);
     NameBox()->setFocus();
     QTest::keyClicks(NameBox(), QStringLiteral("abcdefghijklmnopqrst"));
     QCOMPARE(NameBox()->text(), QStringLiteral("abcdefghijklmno"));
+  }
+
+  // Every way text comes in, with a surrogate pair where the limit falls.
+  void nameBoxKeepsWholeCharactersWithinTheLimit_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("way");  // typed, pasted, set, accessible
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("caret_after");
+    const QString grin = QString::fromUtf16(u"\U0001F600");
+    const QString a13 = QStringLiteral("abcdefghijklm");
+    const QString a14 = QStringLiteral("abcdefghijklmn");
+    QTest::newRow("typed pair, two units free") << a13 << 13 << "typed" << grin << a13 + grin << 15;
+    QTest::newRow("typed pair, one unit free") << a14 << 14 << "typed" << grin << a14 << 14;
+    QTest::newRow("typed pair in the middle of 14") << a14 << 3 << "typed" << grin << a14 << 3;
+    QTest::newRow("pasted across the limit") << a13 << 13 << "pasted" << "x" + grin + "y" << a13 + "x" << 14;
+    QTest::newRow("pasted in the middle") << a13 << 2 << "pasted" << "x" + grin << "abx" + a13.mid(2) << 3;
+    QTest::newRow("set, 20 units") << QString() << 0 << "set" << QStringLiteral("abcdefghijklmnopqrst")
+                                   << QStringLiteral("abcdefghijklmno") << 15;
+    QTest::newRow("set, pair across the limit") << QString() << 0 << "set" << a14 + grin + "xyzw" << a14 << 14;
+    QTest::newRow("by the accessibility interface") << QString() << 0 << "accessible" << a14 + grin + "xyzw"
+                                                    << a14 << 14;
+  }
+
+  void nameBoxKeepsWholeCharactersWithinTheLimit() {
+    QFETCH(QString, before);
+    QFETCH(int, caret);
+    QFETCH(QString, way);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    QFETCH(int, caret_after);
+    QLineEdit* box = NameBox();
+    box->setFocus();
+    box->setText(before);
+    box->setCursorPosition(caret);
+    if (way == "typed") {
+      // As a keyboard or an input method delivers a character outside the
+      // Basic Multilingual Plane: one key event with both halves.
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
+      QApplication::sendEvent(box, &press);
+    } else if (way == "pasted") {
+      QGuiApplication::clipboard()->setText(text);
+      QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    } else if (way == "set") {
+      box->setText(text);
+    } else {
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+      QVERIFY(accessible != nullptr);
+      accessible->setText(QAccessible::Value, text);
+    }
+    QCOMPARE(box->text(), after);
+    QCOMPARE(box->cursorPosition(), caret_after);
+  }
+
+  void nameBoxDeletesTheWordBeforeTheCaretOnControlBackspace() {
+    NameBox()->setFocus();
+    NameBox()->setText(QStringLiteral("Bob Smith"));
+    QTest::keyClick(NameBox(), Qt::Key_Backspace, Qt::ControlModifier);
+    QCOMPARE(NameBox()->text(), QStringLiteral("Bob "));
+    QVERIFY(!NameBox()->text().contains(QChar(0x7F)));
   }
 
   void focusStartsInTheNameBoxAndTabCyclesByTabIndex() {
