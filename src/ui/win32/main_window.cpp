@@ -170,6 +170,21 @@ void MainWindow::FitComboHeight(HWND combo, int height) {
   }
 }
 
+void MainWindow::RememberFocus() {
+  const HWND focus = GetFocus();
+  if (focus != nullptr && IsChild(window_, focus)) focus_to_restore_ = focus;
+}
+
+void MainWindow::RestoreFocus(HWND preferred) {
+  const auto usable = [this](HWND w) {
+    return w != nullptr && IsChild(window_, w) && IsWindowVisible(w) && IsWindowEnabled(w);
+  };
+  const HWND target = usable(preferred)            ? preferred
+                      : usable(focus_to_restore_) ? focus_to_restore_
+                                                   : Control(ui::TabStops().front());
+  SetFocus(target);
+}
+
 void MainWindow::OnCommand(int id, int code) {
   // Enter and Escape arrive as IDOK and IDCANCEL; no control uses those ids,
   // so they fall through here and click nothing.
@@ -264,6 +279,19 @@ void MainWindow::PaintBackground(HDC dc, HWND window, std::optional<Rgb> color) 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_COMMAND: OnCommand(LOWORD(wparam), HIWORD(wparam)); return 0;
+    // As a dialog does: the focus leaves with the window (deactivated or
+    // minimised) and comes back with it, to the control that had it, so that
+    // typing goes on where it was.
+    case WM_ACTIVATE:
+      if (LOWORD(wparam) == WA_INACTIVE) RememberFocus();
+      else if (HIWORD(wparam) == 0) RestoreFocus(nullptr);
+      return 0;
+    case WM_SIZE:
+      if (wparam == SIZE_MINIMIZED) RememberFocus();
+      break;
+    // The window itself takes no typing: its focus goes on to a control,
+    // first to the one that has just lost it.
+    case WM_SETFOCUS: RestoreFocus(reinterpret_cast<HWND>(wparam)); return 0;
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:

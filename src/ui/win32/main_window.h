@@ -54,6 +54,10 @@ class MainWindow {
   void CreateControls(HINSTANCE instance);
   void ApplyDpi(int dpi);
   void FitComboHeight(HWND combo, int height);
+  void RememberFocus();
+  // Gives the focus to `preferred` if it is a control that can take it, else
+  // to the one remembered, else to the first tab stop.
+  void RestoreFocus(HWND preferred);
   void OnCommand(int id, int code);
   void RunClick(ui::ClickAction action);
   LRESULT OnControlColor(UINT message, WPARAM wparam, LPARAM lparam);
@@ -68,6 +72,9 @@ class MainWindow {
 
   HWND window_ = nullptr;
   std::array<HWND, ui::kControlCount> controls_{};
+  // The control that had the focus when the window was last deactivated or
+  // minimised.
+  HWND focus_to_restore_ = nullptr;
   int dpi_ = USER_DEFAULT_SCREEN_DPI;
   // Set while the destructor closes the window, which then ends no loop.
   bool closing_from_destructor_ = false;

@@ -1,8 +1,6 @@
 // Copy Name while another program holds the clipboard open: the user is
 // told, the name stays, and a later Copy Name works.
-#include <atomic>
 #include <string>
-#include <thread>
 
 #include "window_fixture.h"
 
@@ -15,42 +13,6 @@ std::wstring HolderPath() {
   std::wstring result = path;
   return result.substr(0, result.find_last_of(L"\\/") + 1) + L"clipboard_holder.exe";
 }
-
-// Waits for the program's message box, keeps its text, and presses OK.
-class MessageBoxWatcher {
- public:
-  MessageBoxWatcher()
-      : thread_([this] {
-          for (int i = 0; i < 200 && !stop_; ++i) {
-            if (HWND box = FindWindowW(L"#32770", L"Kestrune [~] Color Name Maker")) {
-              EnumChildWindows(box, &Collect, reinterpret_cast<LPARAM>(&text_));
-              PostMessageW(box, WM_COMMAND, IDOK, 0);
-              seen_ = true;
-              return;
-            }
-            Sleep(25);
-          }
-        }) {}
-  ~MessageBoxWatcher() {
-    stop_ = true;
-    thread_.join();
-  }
-  bool seen() const { return seen_; }
-  const std::wstring& text() const { return text_; }
-
- private:
-  static BOOL CALLBACK Collect(HWND child, LPARAM text) {
-    wchar_t buffer[512] = {};
-    GetWindowTextW(child, buffer, 512);
-    *reinterpret_cast<std::wstring*>(text) += buffer;
-    *reinterpret_cast<std::wstring*>(text) += L"\n";
-    return TRUE;
-  }
-  std::atomic<bool> stop_{false};
-  std::atomic<bool> seen_{false};
-  std::wstring text_;
-  std::thread thread_;
-};
 
 TEST_F(MainWindowTest, BusyClipboardIsReportedAndTheNameKept) {
   const std::wstring ready_name = L"KestruneTestReady" + std::to_wstring(GetCurrentProcessId());

@@ -107,6 +107,36 @@ void SetClipboardText(const std::wstring& text) {
   CloseClipboard();
 }
 
+namespace {
+
+BOOL CALLBACK CollectText(HWND child, LPARAM text) {
+  wchar_t buffer[512] = {};
+  GetWindowTextW(child, buffer, 512);
+  *reinterpret_cast<std::wstring*>(text) += buffer;
+  *reinterpret_cast<std::wstring*>(text) += L"\n";
+  return TRUE;
+}
+
+}  // namespace
+
+MessageBoxWatcher::MessageBoxWatcher()
+    : thread_([this] {
+        for (int i = 0; i < 200 && !stop_; ++i) {
+          if (HWND box = FindWindowW(L"#32770", L"Kestrune [~] Color Name Maker")) {
+            EnumChildWindows(box, &CollectText, reinterpret_cast<LPARAM>(&text_));
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+            seen_ = true;
+            return;
+          }
+          Sleep(25);
+        }
+      }) {}
+
+MessageBoxWatcher::~MessageBoxWatcher() {
+  stop_ = true;
+  thread_.join();
+}
+
 void MainWindowTest::SetUp() {
   window_ = std::make_unique<MainWindow>(GetModuleHandleW(nullptr));
   window_->Show(SW_SHOWNORMAL);

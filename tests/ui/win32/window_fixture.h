@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "image.h"
 #include "main_window.h"
@@ -34,6 +36,24 @@ int ScreenDpi();
 
 std::optional<std::wstring> ClipboardText();
 void SetClipboardText(const std::wstring& text);
+
+// Waits on a thread of its own for the program's message box, keeps its
+// text, and presses OK.
+class MessageBoxWatcher {
+ public:
+  MessageBoxWatcher();
+  MessageBoxWatcher(const MessageBoxWatcher&) = delete;
+  MessageBoxWatcher& operator=(const MessageBoxWatcher&) = delete;
+  ~MessageBoxWatcher();
+  bool seen() const { return seen_; }
+  const std::wstring& text() const { return text_; }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::atomic<bool> seen_{false};
+  std::wstring text_;
+  std::thread thread_;
+};
 
 class MainWindowTest : public ::testing::Test {
  protected:
