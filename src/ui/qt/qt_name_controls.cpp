@@ -54,7 +54,8 @@ void LineEditNameBox::WriteName(std::u16string_view name) {
   const QString wanted = ToQString(name);
   edit_.setText(wanted);
   if (edit_.text() != wanted)
-    throw PlatformError("Could not write the name", "The name box did not keep the name as it was written.", 0);
+    throw PlatformError("Could not write the name", "The name box did not keep the name as it was written.",
+                        0);
 }
 
 std::unique_ptr<ClipboardSession> SystemClipboard::Open() {

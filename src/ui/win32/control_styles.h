@@ -9,17 +9,20 @@
 #include "control_colors.h"
 #include "form_description.h"
 #include "gdi_object.h"
+#include "gdi_objects.h"
 
 namespace kestrune::win32 {
 
 class ControlStyles {
  public:
-  explicit ControlStyles(int dpi);
+  // Makes every font at once, with `gdi`, which must outlive this. Throws
+  // PlatformError naming the font that could not be made.
+  ControlStyles(int dpi, const GdiObjects& gdi);
 
   // The font for a control's font description; the window default font for
   // controls that have none of their own.
   HFONT FontFor(const ui::FontSpec& wanted) const;
-  // One solid brush per colour, made on first use.
+  // One solid brush per colour, made on first use. Throws PlatformError.
   HBRUSH BrushFor(Rgb color);
 
  private:
@@ -31,6 +34,7 @@ class ControlStyles {
     Rgb color;
     UniqueBrush handle;
   };
+  const GdiObjects& gdi_;
   std::vector<Font> fonts_;
   UniqueFont window_default_;
   std::vector<Brush> brushes_;

@@ -1,14 +1,14 @@
 #include "legend_bitmap.h"
 
 #include <cstring>
+#include <string>
 
 #include "image_scaling.h"
 #include "legend_image.h"
-#include "win32_error.h"
 
 namespace kestrune::win32 {
 
-UniqueBitmap MakeLegendBitmap(int dpi) {
+UniqueBitmap MakeLegendBitmap(int dpi, const GdiObjects& gdi) {
   const Image legend = ScaleByWholeFactor(DrawColorLegend(), WholeScaleFactor(dpi));
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -18,8 +18,11 @@ UniqueBitmap MakeLegendBitmap(int dpi) {
   info.bmiHeader.biBitCount = 24;
   info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  if (!bitmap) ThrowLastError("Could not create the colour legend picture");
+  SetLastError(ERROR_SUCCESS);
+  UniqueBitmap bitmap(gdi.MakeBitmap(info, &bits));
+  if (!bitmap || bits == nullptr)
+    ThrowGdiFailure("Could not create the colour legend picture at " + std::to_string(dpi) +
+                    " dots per inch");
   // Rows of a DIB are padded to four bytes and hold blue, green, red.
   const auto stride = static_cast<std::size_t>((legend.width * 3 + 3) & ~3);
   auto* rows = static_cast<unsigned char*>(bits);

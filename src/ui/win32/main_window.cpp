@@ -32,6 +32,15 @@ using ui::ControlKind;
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kWindowExStyle = 0;
 
+// Posted to the window to show a failure once the message that met it is done.
+constexpr UINT kShowReportMessage = WM_APP + 1;
+
+// What the user is told a failure leaves behind, besides the name operations'.
+constexpr std::string_view kAfterFailedDpiChange =
+    "The window keeps the size, the fonts and the picture it had.";
+constexpr std::string_view kAfterFailedDrawing =
+    "Parts of the window may be drawn in the system's colours. The name in the box is not affected.";
+
 SIZE WindowSizeFor(int dpi) {
   const auto& form = ui::MainForm();
   RECT rect{0, 0, ui::TwipsToPixels(form.client_width, dpi), ui::TwipsToPixels(form.client_height, dpi)};
@@ -58,7 +67,7 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC window_proc) {
 
 }  // namespace
 
-MainWindow::MainWindow(HINSTANCE instance) {
+MainWindow::MainWindow(HINSTANCE instance, const GdiObjects& gdi) : gdi_(gdi) {
   RegisterWindowClass(instance, &WindowProc);
   const auto& form = ui::MainForm();
   const SIZE size = WindowSizeFor(USER_DEFAULT_SCREEN_DPI);
@@ -66,9 +75,17 @@ MainWindow::MainWindow(HINSTANCE instance) {
   if (CreateWindowExW(kWindowExStyle, kClassName, ToWide(form.title).c_str(), kWindowStyle, CW_USEDEFAULT,
                       CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr, instance, this) == nullptr)
     ThrowLastError("Could not create the main window");
-  CreateControls(instance);
-  // The screen the window opens on may not be at 96 dots per inch.
-  ApplyDpi(DpiOfWindow(window_));
+  try {
+    CreateControls(instance);
+    // The screen the window opens on may not be at 96 dots per inch.
+    ApplyDpi(MakeDpiResources(DpiOfWindow(window_)));
+  } catch (...) {
+    // No destructor runs for an object that was never made: the window,
+    // which calls on this object, must not outlive it.
+    closing_from_destructor_ = true;
+    DestroyWindow(window_);
+    throw;
+  }
   const SIZE scaled = WindowSizeFor(dpi_);
   SetWindowPos(window_, nullptr, 0, 0, scaled.cx, scaled.cy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
 }
@@ -128,29 +145,33 @@ void MainWindow::CreateControls(HINSTANCE instance) {
   }
 }
 
-void MainWindow::ApplyDpi(int dpi) {
-  auto styles = std::make_unique<ControlStyles>(dpi);
+MainWindow::DpiResources MainWindow::MakeDpiResources(int dpi) const {
+  return {dpi, std::make_unique<ControlStyles>(dpi, gdi_), MakeLegendBitmap(dpi, gdi_)};
+}
+
+void MainWindow::ApplyDpi(DpiResources resources) {
+  const int dpi = resources.dpi;
   for (const auto& c : ui::MainForm().controls) {
     const HWND control = Control(c.id);
     const ui::PixelRect place = ui::ToPixels(c.twips, dpi);
     const int width = place.width;
     const int height = place.height;
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(styles->FontFor(c.font)), FALSE);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(resources.styles->FontFor(c.font)), FALSE);
     // A drop-down combo box's window height includes its open list.
     const int window_height = c.kind == ControlKind::ComboBox ? height * 10 : height;
     SetWindowPos(control, nullptr, place.left, place.top, width, window_height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     if (c.kind == ControlKind::ComboBox) FitComboHeight(control, height);
     if (c.content == ui::Content::ColorLegend) {
-      auto legend = MakeLegendBitmap(dpi);
-      SendMessageW(control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(legend.get()));
+      SendMessageW(control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(resources.legend.get()));
       SetWindowPos(control, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
-      legend_ = std::move(legend);
     }
   }
-  // The old fonts go only once no control uses them.
-  styles_ = std::move(styles);
+  // The old fonts and picture go only now that no control uses them.
+  styles_ = std::move(resources.styles);
+  legend_ = std::move(resources.legend);
   dpi_ = dpi;
+  drawing_failure_told_ = false;
   InvalidateRect(window_, nullptr, TRUE);
 }
 
@@ -179,9 +200,9 @@ void MainWindow::RestoreFocus(HWND preferred) {
   const auto usable = [this](HWND w) {
     return w != nullptr && IsChild(window_, w) && IsWindowVisible(w) && IsWindowEnabled(w);
   };
-  const HWND target = usable(preferred)            ? preferred
+  const HWND target = usable(preferred)           ? preferred
                       : usable(focus_to_restore_) ? focus_to_restore_
-                                                   : Control(ui::TabStops().front());
+                                                  : Control(ui::TabStops().front());
   SetFocus(target);
 }
 
@@ -250,7 +271,11 @@ LRESULT MainWindow::OnControlColor(UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 void MainWindow::OnDpiChanged(int dpi, const RECT& suggested) {
-  ApplyDpi(dpi);
+  // Nothing changes until everything for the new resolution exists; if some
+  // of it cannot be made, the window stays as it was, size included.
+  std::optional<DpiResources> resources;
+  if (!Guarded(kAfterFailedDpiChange, [&] { resources.emplace(MakeDpiResources(dpi)); })) return;
+  ApplyDpi(std::move(*resources));
   SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -265,6 +290,32 @@ void MainWindow::FollowSystemColors() {
 void MainWindow::SetHighContrastQuery(std::function<bool()> query) {
   high_contrast_query_ = std::move(query);
   FollowSystemColors();
+}
+
+template <typename Work>
+bool MainWindow::Guarded(std::string_view afterwards, Work&& work) noexcept {
+  const bool drawing = afterwards == kAfterFailedDrawing;
+  return ui::RunReportingFailure(afterwards, std::forward<Work>(work),
+                                 [&](std::string text) { ReportLater(std::move(text), drawing); });
+}
+
+void MainWindow::ReportLater(std::string text, bool drawing) noexcept {
+  if (drawing && drawing_failure_told_) return;
+  if (pending_report_) return;  // the first failure is the one to tell
+  try {
+    pending_report_ = std::move(text);
+  } catch (...) {
+    return;
+  }
+  if (drawing) drawing_failure_told_ = true;
+  PostMessageW(window_, kShowReportMessage, 0, 0);
+}
+
+void MainWindow::ShowPendingReport() {
+  if (!pending_report_) return;
+  const std::string text = std::move(*pending_report_);
+  pending_report_.reset();
+  ShowError(window_, text);
 }
 
 void MainWindow::PaintBackground(HDC dc, HWND window, std::optional<Rgb> color) {
@@ -283,8 +334,10 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     // minimised) and comes back with it, to the control that had it, so that
     // typing goes on where it was.
     case WM_ACTIVATE:
-      if (LOWORD(wparam) == WA_INACTIVE) RememberFocus();
-      else if (HIWORD(wparam) == 0) RestoreFocus(nullptr);
+      if (LOWORD(wparam) == WA_INACTIVE)
+        RememberFocus();
+      else if (HIWORD(wparam) == 0)
+        RestoreFocus(nullptr);
       return 0;
     case WM_SIZE:
       if (wparam == SIZE_MINIMIZED) RememberFocus();
@@ -295,12 +348,21 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
-    case WM_CTLCOLORLISTBOX:
-      if (const LRESULT brush = OnControlColor(message, wparam, lparam)) return brush;
+    case WM_CTLCOLORLISTBOX: {
+      // Without a brush of its own the control takes the system's colours.
+      if (!styles_) break;
+      LRESULT brush = 0;
+      Guarded(kAfterFailedDrawing, [&] { brush = OnControlColor(message, wparam, lparam); });
+      if (brush != 0) return brush;
       break;
+    }
     case WM_ERASEBKGND:
-      PaintBackground(reinterpret_cast<HDC>(wparam), window_, ui::FormBackground(system_colors_));
-      return 1;
+      if (Guarded(kAfterFailedDrawing, [&] {
+            PaintBackground(reinterpret_cast<HDC>(wparam), window_, ui::FormBackground(system_colors_));
+          }))
+        return 1;
+      break;
+    case kShowReportMessage: ShowPendingReport(); return 0;
     case WM_SYSCOLORCHANGE:
       // The common controls learn of new colours only from their parent.
       for (const HWND control : controls_) SendMessageW(control, WM_SYSCOLORCHANGE, 0, 0);
@@ -335,8 +397,14 @@ LRESULT CALLBACK MainWindow::WindowProc(HWND window, UINT message, WPARAM wparam
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
   auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  return self != nullptr ? self->HandleMessage(message, wparam, lparam)
-                         : DefWindowProcW(window, message, wparam, lparam);
+  if (self == nullptr) return DefWindowProcW(window, message, wparam, lparam);
+  // The handlers that can fail meet their failures themselves; this is the
+  // last stop before USER32's frames, which no exception can pass.
+  LRESULT result = 0;
+  if (!self->Guarded(ui::kAfterFailedOperation,
+                     [&] { result = self->HandleMessage(message, wparam, lparam); }))
+    return DefWindowProcW(window, message, wparam, lparam);
+  return result;
 }
 
 LRESULT CALLBACK MainWindow::FrameProc(HWND frame, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
@@ -353,9 +421,11 @@ LRESULT CALLBACK MainWindow::FrameProc(HWND frame, UINT message, WPARAM wparam, 
     case WM_CTLCOLORLISTBOX: return SendMessageW(self->window_, message, wparam, lparam);
     case WM_ERASEBKGND:
       if (const auto id = self->ControlOf(frame)) {
-        self->PaintBackground(reinterpret_cast<HDC>(wparam), frame,
-                              ui::ColorsOf(ui::Describe(*id), self->system_colors_).background);
-        return 1;
+        const auto paint = [&] {
+          self->PaintBackground(reinterpret_cast<HDC>(wparam), frame,
+                                ui::ColorsOf(ui::Describe(*id), self->system_colors_).background);
+        };
+        if (self->Guarded(kAfterFailedDrawing, paint)) return 1;
       }
       break;
     case WM_NCDESTROY: RemoveWindowSubclass(frame, &MainWindow::FrameProc, 0); break;

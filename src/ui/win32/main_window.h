@@ -8,11 +8,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "control_styles.h"
 #include "form_description.h"
 #include "gdi_object.h"
 #include "system_functions.h"
+#include "gdi_objects.h"
 
 namespace kestrune::win32 {
 
@@ -22,8 +25,10 @@ class MainWindow {
  public:
   static constexpr wchar_t kClassName[] = L"KestruneColorNameMaker";
 
-  // Creates the window and all its controls, hidden. Throws PlatformError.
-  explicit MainWindow(HINSTANCE instance);
+  // Creates the window and all its controls, hidden, drawn with `gdi`'s
+  // objects (which must outlive the window). Throws PlatformError; a window
+  // made half way goes again.
+  explicit MainWindow(HINSTANCE instance, const GdiObjects& gdi = SystemGdi());
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
   ~MainWindow();
@@ -51,8 +56,19 @@ class MainWindow {
                                     DWORD_PTR main_window);
   LRESULT HandleMessage(UINT message, WPARAM wparam, LPARAM lparam);
 
+  // What the window draws with at one resolution. All of it is made before
+  // any is used, so that a change of resolution happens whole or not at all.
+  struct DpiResources {
+    int dpi;
+    std::unique_ptr<ControlStyles> styles;
+    UniqueBitmap legend;
+  };
+
   void CreateControls(HINSTANCE instance);
-  void ApplyDpi(int dpi);
+  // Throws PlatformError naming what could not be made.
+  DpiResources MakeDpiResources(int dpi) const;
+  // Lays the controls out with `resources` and keeps them; cannot fail.
+  void ApplyDpi(DpiResources resources);
   void FitComboHeight(HWND combo, int height);
   void RememberFocus();
   // Gives the focus to `preferred` if it is a control that can take it, else
@@ -67,9 +83,20 @@ class MainWindow {
   // Fills with `color`, or with the system's face colour when none.
   void PaintBackground(HDC dc, HWND window, std::optional<Rgb> color);
 
+  // Runs a message handler's work; a failure is reported once the message
+  // is done, with `afterwards`, and false returned. Nothing leaves it.
+  template <typename Work>
+  bool Guarded(std::string_view afterwards, Work&& work) noexcept;
+  // Shows `text` in a message box after the message being handled (never
+  // from inside painting or a change of resolution). Failures of drawing
+  // are told once, not at every paint.
+  void ReportLater(std::string text, bool drawing) noexcept;
+  void ShowPendingReport();
+
   std::optional<ui::ControlId> ControlOf(HWND window) const;
   void MoveFocusByTabIndex(bool backwards);
 
+  const GdiObjects& gdi_;
   HWND window_ = nullptr;
   std::array<HWND, ui::kControlCount> controls_{};
   // The control that had the focus when the window was last deactivated or
@@ -86,6 +113,8 @@ class MainWindow {
   // shown; none when they could not be given.
   bool named_for_screen_readers_ = false;
   std::unique_ptr<AccessibleNames> accessible_names_;
+  std::optional<std::string> pending_report_;
+  bool drawing_failure_told_ = false;
 };
 
 // Runs the window's message loop until it is closed; the exit code.

@@ -135,7 +135,8 @@ LRESULT HandleMessage(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, DWO
       }
       break;
     case WM_PASTE:
-      if (const std::u16string line = ClipboardFirstLine(edit); !line.empty()) ReplaceSelection(edit, line, TRUE);
+      if (const std::u16string line = ClipboardFirstLine(edit); !line.empty())
+        ReplaceSelection(edit, line, TRUE);
       return 0;
     case EM_REPLACESEL: {
       const auto* text = reinterpret_cast<const wchar_t*>(lparam);

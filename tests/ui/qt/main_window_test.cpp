@@ -478,13 +478,16 @@ class MainWindowTest : public QObject {
     QTest::newRow("typed pair, two units free") << a13 << 13 << "typed" << grin << a13 + grin << 15;
     QTest::newRow("typed pair, one unit free") << a14 << 14 << "typed" << grin << a14 << 14;
     QTest::newRow("typed pair in the middle of 14") << a14 << 3 << "typed" << grin << a14 << 3;
-    QTest::newRow("pasted across the limit") << a13 << 13 << "pasted" << "x" + grin + "y" << a13 + "x" << 14;
-    QTest::newRow("pasted in the middle") << a13 << 2 << "pasted" << "x" + grin << "abx" + a13.mid(2) << 3;
+    QTest::newRow("pasted across the limit") << a13 << 13 << "pasted"
+                                             << "x" + grin + "y" << a13 + "x" << 14;
+    QTest::newRow("pasted in the middle") << a13 << 2 << "pasted"
+                                          << "x" + grin << "abx" + a13.mid(2) << 3;
     QTest::newRow("set, 20 units") << QString() << 0 << "set" << QStringLiteral("abcdefghijklmnopqrst")
                                    << QStringLiteral("abcdefghijklmno") << 15;
-    QTest::newRow("set, pair across the limit") << QString() << 0 << "set" << a14 + grin + "xyzw" << a14 << 14;
-    QTest::newRow("by the accessibility interface") << QString() << 0 << "accessible" << a14 + grin + "xyzw"
-                                                    << a14 << 14;
+    QTest::newRow("set, pair across the limit")
+        << QString() << 0 << "set" << a14 + grin + "xyzw" << a14 << 14;
+    QTest::newRow("by the accessibility interface")
+        << QString() << 0 << "accessible" << a14 + grin + "xyzw" << a14 << 14;
   }
 
   void nameBoxKeepsWholeCharactersWithinTheLimit() {

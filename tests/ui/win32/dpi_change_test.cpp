@@ -1,9 +1,11 @@
 // The window at other resolutions: opened on a screen of more dots per
 // inch, and moved to a screen of twice the resolution.
 #include <iostream>
+#include <string>
 
 #include "image_scaling.h"
 #include "twips.h"
+#include "win32_error.h"
 #include "window_fixture.h"
 
 namespace kestrune::win32::testing {
@@ -68,6 +70,120 @@ TEST_F(MainWindowTest, LaysItselfOutAgainWhenTheResolutionChanges) {
   EXPECT_EQ(bitmap.bmHeight, 486);
   const RECT image = ClientRectOf(window_->handle(), Get(ui::ControlId::Legend));
   EXPECT_EQ(image.right - image.left, 218);
+}
+
+// GDI as the program meets it when it runs out: the objects asked for are
+// not made, and no error number says why.
+class RunningOutGdi final : public GdiObjects {
+ public:
+  enum class Kind { None, Fonts, Bitmaps, Brushes };
+  void Fail(Kind kind) { failing_ = kind; }
+
+  HFONT MakeFont(const LOGFONTW& description) const override {
+    return failing_ == Kind::Fonts ? nullptr : SystemGdi().MakeFont(description);
+  }
+  HBRUSH MakeBrush(COLORREF color) const override {
+    return failing_ == Kind::Brushes ? nullptr : SystemGdi().MakeBrush(color);
+  }
+  HBITMAP MakeBitmap(const BITMAPINFO& info, void** bits) const override {
+    return failing_ == Kind::Bitmaps ? nullptr : SystemGdi().MakeBitmap(info, bits);
+  }
+
+ private:
+  Kind failing_ = Kind::None;
+};
+
+class GdiFailureTest : public MainWindowTest {
+ protected:
+  void SetUp() override { Open(gdi_); }
+  HFONT FontOf(ui::ControlId id) const {
+    return reinterpret_cast<HFONT>(SendMessageW(Get(id), WM_GETFONT, 0, 0));
+  }
+  HBITMAP Legend() const {
+    return reinterpret_cast<HBITMAP>(SendMessageW(Get(ui::ControlId::Legend), STM_GETIMAGE, IMAGE_BITMAP, 0));
+  }
+  void ChangeResolution(int dpi) {
+    RECT suggested{};
+    GetWindowRect(window_->handle(), &suggested);
+    suggested.right += 100;
+    suggested.bottom += 100;
+    SendMessageW(window_->handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                 reinterpret_cast<LPARAM>(&suggested));
+    Pump(200);
+  }
+
+  RunningOutGdi gdi_;
+};
+
+TEST_F(GdiFailureTest, ResolutionChangeThatCannotMakeItsFontsOrPictureChangesNothingAndSaysWhy) {
+  const struct {
+    RunningOutGdi::Kind kind;
+    const wchar_t* step;
+  } cases[] = {
+      {RunningOutGdi::Kind::Fonts, L"Could not create the font "},
+      {RunningOutGdi::Kind::Bitmaps, L"Could not create the colour legend picture at 192 dots per inch"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Narrow(c.step));
+    RECT window_before{};
+    GetWindowRect(window_->handle(), &window_before);
+    const RECT name_box_before = ClientRectOf(window_->handle(), Get(ui::ControlId::NameBox));
+    const HFONT font_before = FontOf(ui::ControlId::NameBox);
+    const HBITMAP legend_before = Legend();
+
+    gdi_.Fail(c.kind);
+    {
+      MessageBoxWatcher watcher;
+      ChangeResolution(192);
+      ASSERT_TRUE(watcher.seen()) << "the user is told";
+      EXPECT_NE(watcher.text().find(c.step), std::wstring::npos) << watcher.text();
+      EXPECT_NE(watcher.text().find(L"Windows gave no reason"), std::wstring::npos) << watcher.text();
+      EXPECT_NE(watcher.text().find(L"The window keeps the size, the fonts and the picture it had."),
+                std::wstring::npos);
+    }
+    ASSERT_TRUE(IsWindow(window_->handle())) << "the program goes on";
+    RECT window_after{};
+    GetWindowRect(window_->handle(), &window_after);
+    EXPECT_TRUE(EqualRect(&window_after, &window_before)) << "nor is the window resized";
+    const RECT name_box_after = ClientRectOf(window_->handle(), Get(ui::ControlId::NameBox));
+    EXPECT_TRUE(EqualRect(&name_box_after, &name_box_before)) << "nothing is laid out anew";
+    EXPECT_EQ(FontOf(ui::ControlId::NameBox), font_before);
+    EXPECT_EQ(GetObjectType(font_before), static_cast<DWORD>(OBJ_FONT)) << "the old font is still there";
+    EXPECT_EQ(Legend(), legend_before);
+    EXPECT_EQ(GetObjectType(legend_before), static_cast<DWORD>(OBJ_BITMAP));
+
+    SetWindowTextW(Get(ui::ControlId::NameBox), L"Bob");
+    Click(ui::ControlId::AddButton);
+    EXPECT_EQ(TextOf(Get(ui::ControlId::NameBox)), L"Bob\u0001") << "Add still works";
+    gdi_.Fail(RunningOutGdi::Kind::None);
+  }
+  ChangeResolution(192);
+  LOGFONTW font{};
+  GetObjectW(FontOf(ui::ControlId::NameBox), sizeof font, &font);
+  EXPECT_EQ(font.lfHeight, -22) << "once GDI has room again the next change succeeds";
+}
+
+TEST_F(GdiFailureTest, DrawingWithoutBrushesIsToldOnceAndTheWindowGoesOn) {
+  ChangeResolution(120);  // new styles, whose brushes are made when first drawn
+  gdi_.Fail(RunningOutGdi::Kind::Brushes);
+  {
+    MessageBoxWatcher watcher;
+    ChangeResolution(96);
+    RedrawWindow(window_->handle(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Pump(200);
+    ASSERT_TRUE(watcher.seen());
+    EXPECT_NE(watcher.text().find(L"Could not create a brush of the colour "), std::wstring::npos)
+        << watcher.text();
+  }
+  MessageBoxWatcher second;
+  for (int i = 0; i < 3; ++i) {
+    RedrawWindow(window_->handle(), nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Pump(100);
+  }
+  EXPECT_FALSE(second.seen()) << "not at every paint";
+  EXPECT_TRUE(IsWindow(window_->handle()));
 }
 
 }  // namespace

@@ -215,8 +215,8 @@ TEST_F(MainWindowTest, FocusComesBackToTheControlThatHadItWhenTheWindowIsActiveA
   };
   const HWND main = window_->handle();
   // Another program's window (closing a window takes Wine a while: once).
-  const HWND other = CreateWindowExW(0, L"Static", L"Another program", WS_POPUP | WS_BORDER | WS_VISIBLE, 0, 0,
-                                     200, 100, nullptr, nullptr, nullptr, nullptr);
+  const HWND other = CreateWindowExW(0, L"Static", L"Another program", WS_POPUP | WS_BORDER | WS_VISIBLE, 0,
+                                     0, 200, 100, nullptr, nullptr, nullptr, nullptr);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     SetWindowTextW(Get(ControlId::NameBox), L"Bob");

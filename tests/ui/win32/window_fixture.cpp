@@ -138,7 +138,11 @@ MessageBoxWatcher::~MessageBoxWatcher() {
 }
 
 void MainWindowTest::SetUp() {
-  window_ = std::make_unique<MainWindow>(GetModuleHandleW(nullptr));
+  Open(SystemGdi());
+}
+
+void MainWindowTest::Open(const GdiObjects& gdi) {
+  window_ = std::make_unique<MainWindow>(GetModuleHandleW(nullptr), gdi);
   window_->Show(SW_SHOWNORMAL);
   SetForegroundWindow(window_->handle());
   Pump(200);

@@ -59,6 +59,8 @@ class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override;
   void TearDown() override { window_.reset(); }
+  // Opens the window drawn with `gdi`'s objects, shown and active.
+  void Open(const GdiObjects& gdi);
 
   HWND Get(ui::ControlId id) const { return window_->Control(id); }
   void Pump(DWORD milliseconds = 100) { testing::Pump(*window_, milliseconds); }
