@@ -428,6 +428,18 @@ LRESULT CALLBACK MainWindow::FrameProc(HWND frame, UINT message, WPARAM wparam, 
         if (self->Guarded(kAfterFailedDrawing, paint)) return 1;
       }
       break;
+    case WM_PRINTCLIENT: {
+      // A themed push button has its frame paint the background behind it
+      // into the button's own device context (DrawThemeParentBackground).
+      // Wine's group box leaves its font selected there, and the button then
+      // draws its caption in it; the context goes back as it came, which
+      // changes nothing where the button selects its font again (Windows).
+      const auto dc = reinterpret_cast<HDC>(wparam);
+      const int saved = SaveDC(dc);
+      const LRESULT result = DefSubclassProc(frame, message, wparam, lparam);
+      if (saved != 0) RestoreDC(dc, saved);
+      return result;
+    }
     case WM_NCDESTROY: RemoveWindowSubclass(frame, &MainWindow::FrameProc, 0); break;
     default: break;
   }

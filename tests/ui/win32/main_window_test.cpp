@@ -2,6 +2,8 @@
 // and how it answers the keyboard and the mouse.
 #include <windowsx.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "readme_text.h"
@@ -294,6 +296,95 @@ TEST_F(MainWindowTest, CopyOfAnEmptyNameLeavesTheEmptyText) {
   SetClipboardText(L"something else");
   Click(ControlId::CopyNameButton);
   EXPECT_EQ(ClipboardText(), L"");
+}
+
+// The dark pixels of a caption: how many, and the columns they span.
+struct Ink {
+  int count = 0;
+  int left = 0;
+  int right = 0;
+};
+
+// What a rectangle of `dc` shows, as 32-bit pixels, top row first.
+std::vector<DWORD> PixelsOf(HDC dc, RECT r) {
+  const int width = r.right - r.left;
+  const int height = r.bottom - r.top;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const HDC memory = CreateCompatibleDC(dc);
+  const HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, dc, r.left, r.top, SRCCOPY);
+  GdiFlush();
+  const auto* first = static_cast<const DWORD*>(bits);
+  std::vector<DWORD> pixels(first, first + static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  SelectObject(memory, old);
+  DeleteDC(memory);
+  DeleteObject(bitmap);
+  return pixels;
+}
+
+Ink InkOf(const std::vector<DWORD>& pixels, int width) {
+  Ink ink{0, width, -1};
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    const DWORD p = pixels[i];
+    if ((p & 0xFF) + ((p >> 8) & 0xFF) + ((p >> 16) & 0xFF) >= 3 * 96) continue;
+    const int x = static_cast<int>(i % static_cast<std::size_t>(width));
+    ++ink.count;
+    ink.left = std::min(ink.left, x);
+    ink.right = std::max(ink.right, x);
+  }
+  return ink;
+}
+
+// A caption drawn by hand in `font`, black on white, centred as a push
+// button centres it.
+Ink InkOfCaption(const std::wstring& text, HFONT font, int width, int height) {
+  const HDC screen = GetDC(nullptr);
+  const HDC dc = CreateCompatibleDC(screen);
+  const HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  const HGDIOBJ old_bitmap = SelectObject(dc, bitmap);
+  const HGDIOBJ old_font = SelectObject(dc, font);
+  RECT all{0, 0, width, height};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  SetTextColor(dc, RGB(0, 0, 0));
+  SetBkMode(dc, TRANSPARENT);
+  DrawTextW(dc, text.c_str(), -1, &all, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  const Ink ink = InkOf(PixelsOf(dc, all), width);
+  SelectObject(dc, old_font);
+  SelectObject(dc, old_bitmap);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  return ink;
+}
+
+// Wine draws a themed push button's caption in the font of the frame that
+// holds it unless the window keeps the frame from leaving its font behind.
+TEST_F(MainWindowTest, CopyNameCaptionIsDrawnInTheButtonsOwnFont) {
+  Pump(200);
+  const HWND button = Get(ControlId::CopyNameButton);
+  RECT r{};
+  GetWindowRect(button, &r);
+  InflateRect(&r, -3, -3);  // inside the button's edge and focus rectangle
+  const int width = r.right - r.left;
+  const int height = r.bottom - r.top;
+  const HDC screen = GetDC(nullptr);
+  const Ink shown = InkOf(PixelsOf(screen, r), width);
+  ReleaseDC(nullptr, screen);
+
+  const auto font = [](HWND w) { return reinterpret_cast<HFONT>(SendMessageW(w, WM_GETFONT, 0, 0)); };
+  const Ink own = InkOfCaption(TextOf(button), font(button), width, height);
+  const Ink frames = InkOfCaption(TextOf(button), font(Get(ControlId::NameFrame)), width, height);
+  ASSERT_GT(std::abs(own.count - frames.count), 10) << "the two fonts draw the caption alike";
+  EXPECT_NEAR(shown.count, own.count, own.count / 10) << "dark pixels of the caption";
+  EXPECT_NEAR(shown.left, own.left, 1);
+  EXPECT_NEAR(shown.right, own.right, 1);
 }
 
 }  // namespace
