@@ -16,6 +16,10 @@ namespace kestrune::ui {
 // reading).
 bool TakesFocus(const ControlDescription& c);
 
+// How many rows the chooser's open list shows at once (it scrolls to the
+// rest): a list, not a wall of all 30 running below the window.
+inline constexpr int kChooserVisibleRows = 10;
+
 // The controls Tab stops at, by tab index; the first has the focus when the
 // window opens.
 std::vector<ControlId> TabStops();

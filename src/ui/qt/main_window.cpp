@@ -145,6 +145,7 @@ QWidget* NewWidget(const ui::ControlDescription& c, QWidget* parent) {
       combo->setInsertPolicy(QComboBox::NoInsert);
       // What is typed stays as typed: only an exact label names a colour.
       combo->setCompleter(nullptr);
+      combo->setMaxVisibleItems(ui::kChooserVisibleRows);
       return combo;
     }
     case ControlKind::PushButton: {

@@ -157,11 +157,8 @@ void MainWindow::ApplyDpi(DpiResources resources) {
     const int width = place.width;
     const int height = place.height;
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(resources.styles->FontFor(c.font)), FALSE);
-    // A drop-down combo box's window height includes its open list.
-    const int window_height = c.kind == ControlKind::ComboBox ? height * 10 : height;
-    SetWindowPos(control, nullptr, place.left, place.top, width, window_height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    if (c.kind == ControlKind::ComboBox) FitComboHeight(control, height);
+    SetWindowPos(control, nullptr, place.left, place.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (c.kind == ControlKind::ComboBox) FitComboBox(control, height);
     if (c.content == ui::Content::ColorLegend) {
       SendMessageW(control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(resources.legend.get()));
       SetWindowPos(control, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
@@ -175,7 +172,7 @@ void MainWindow::ApplyDpi(DpiResources resources) {
   InvalidateRect(window_, nullptr, TRUE);
 }
 
-void MainWindow::FitComboHeight(HWND combo, int height) {
+void MainWindow::FitComboBox(HWND combo, int height) {
   // The closed combo box's height follows its selection field: adjust the
   // field until the whole box is as tall as described. How a requested field
   // height turns into the box's height differs between systems, so measure
@@ -185,10 +182,20 @@ void MainWindow::FitComboHeight(HWND combo, int height) {
     RECT rect{};
     GetWindowRect(combo, &rect);
     const int difference = height - (rect.bottom - rect.top);
-    if (difference == 0 || request + difference <= 0) return;
+    if (difference == 0 || request + difference <= 0) break;
     request += difference;
     SendMessageW(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), request);
   }
+  // The open list shows so many rows: Common Controls 6 counts them
+  // (CB_SETMINVISIBLE); older ones take the window's height, which for a
+  // drop-down combo box includes its list.
+  SendMessageW(combo, CB_SETMINVISIBLE, ui::kChooserVisibleRows, 0);
+  const auto row = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0));
+  RECT closed{};
+  GetWindowRect(combo, &closed);
+  const int list = ui::kChooserVisibleRows * row + 2 * GetSystemMetrics(SM_CYBORDER);
+  SetWindowPos(combo, nullptr, 0, 0, closed.right - closed.left, closed.bottom - closed.top + list,
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
 }
 
 void MainWindow::RememberFocus() {

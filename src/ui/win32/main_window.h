@@ -69,7 +69,9 @@ class MainWindow {
   DpiResources MakeDpiResources(int dpi) const;
   // Lays the controls out with `resources` and keeps them; cannot fail.
   void ApplyDpi(DpiResources resources);
-  void FitComboHeight(HWND combo, int height);
+  // Makes the closed combo box `height` tall and its open list show
+  // ui::kChooserVisibleRows rows.
+  void FitComboBox(HWND combo, int height);
   void RememberFocus();
   // Gives the focus to `preferred` if it is a control that can take it, else
   // to the one remembered, else to the first tab stop.

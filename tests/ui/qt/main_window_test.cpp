@@ -30,6 +30,7 @@
 #include "legend_pixmap.h"
 #include "qt_name_controls.h"
 #include "readme_text.h"
+#include "shell_rules.h"
 
 namespace kestrune::qt {
 namespace {
@@ -456,6 +457,17 @@ class MainWindowTest : public QObject {
     QTest::keyClick(combo, Qt::Key_Return);
     QCOMPARE(combo->count(), 30);
     QCOMPARE(combo->currentText(), QStringLiteral("31. Teal"));
+  }
+
+  void chooserOpensTenRowsTall() {
+    QComboBox* combo = Chooser();
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+    const int row = list->sizeHintForRow(0);
+    QVERIFY(row > 0);
+    QCOMPARE(list->viewport()->height() / row, ui::kChooserVisibleRows);
+    combo->hidePopup();
   }
 
   void nameBoxTakesFifteenUnits() {

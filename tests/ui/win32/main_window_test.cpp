@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "readme_text.h"
+#include "shell_rules.h"
 #include "win32_error.h"
 #include "window_fixture.h"
 
@@ -179,6 +180,31 @@ TEST_F(MainWindowTest, ChooserListsTheThirtyColoursAndNameBoxTakesFifteenUnits) 
   EXPECT_EQ(SendMessageW(Get(ControlId::NameBox), EM_GETLIMITTEXT, 0, 0), 15);
 }
 
+TEST_F(MainWindowTest, ChooserOpensTenRowsTallInsideTheWindow) {
+  const HWND combo = Get(ControlId::ColorChooser);
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  ASSERT_TRUE(GetComboBoxInfo(combo, &info));
+  SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+  Pump(100);
+  ASSERT_TRUE(IsWindowVisible(info.hwndList));
+  RECT list{};
+  GetClientRect(info.hwndList, &list);
+  const auto row = static_cast<int>(SendMessageW(info.hwndList, LB_GETITEMHEIGHT, 0, 0));
+  ASSERT_GT(row, 0);
+  EXPECT_EQ(list.bottom / row, ui::kChooserVisibleRows)
+      << list.bottom << " pixels of rows " << row << " tall";
+  RECT on_screen{}, client{};
+  GetWindowRect(info.hwndList, &on_screen);
+  GetClientRect(window_->handle(), &client);
+  MapWindowPoints(window_->handle(), HWND_DESKTOP, reinterpret_cast<POINT*>(&client), 2);
+  EXPECT_LE(on_screen.bottom, client.bottom) << "the open list ends inside the window";
+  SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
+  Pump(50);
+  const RECT closed = ClientRectOf(window_->handle(), combo);
+  EXPECT_EQ(closed.bottom - closed.top, 22) << "closed, it is as tall as described";
+}
+
 TEST_F(MainWindowTest, TypingStopsAtFifteenUnits) {
   TypeText(L"abcdefghijklmnopqrst");
   EXPECT_EQ(TextOf(Get(ControlId::NameBox)), L"abcdefghijklmno");
@@ -322,7 +348,8 @@ std::vector<DWORD> PixelsOf(HDC dc, RECT r) {
   BitBlt(memory, 0, 0, width, height, dc, r.left, r.top, SRCCOPY);
   GdiFlush();
   const auto* first = static_cast<const DWORD*>(bits);
-  std::vector<DWORD> pixels(first, first + static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  std::vector<DWORD> pixels(first,
+                            first + static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   SelectObject(memory, old);
   DeleteDC(memory);
   DeleteObject(bitmap);
