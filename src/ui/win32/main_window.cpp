@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,10 @@ using ui::ControlKind;
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kWindowExStyle = 0;
 
+// WM_GETDPISCALEDSIZE (Windows 10 1703), which the headers hide when they
+// are set for older systems.
+constexpr UINT kGetDpiScaledSize = 0x02E4;
+
 // Posted to the window to show a failure once the message that met it is done.
 constexpr UINT kShowReportMessage = WM_APP + 1;
 
@@ -40,6 +45,16 @@ constexpr std::string_view kAfterFailedDpiChange =
     "The window keeps the size, the fonts and the picture it had.";
 constexpr std::string_view kAfterFailedDrawing =
     "Parts of the window may be drawn in the system's colours. The name in the box is not affected.";
+
+// The program icon in the size Windows shows it at `dpi`: the system's
+// size for icons (`metric`), scaled from the system's resolution.
+UniqueIcon LoadProgramIcon(HINSTANCE instance, int metric, int dpi) {
+  const int size = MulDiv(GetSystemMetrics(metric), dpi, DpiOfSystem());
+  UniqueIcon icon(
+      static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(kAppIconId), IMAGE_ICON, size, size, 0)));
+  if (!icon) ThrowLastError("Could not load the program icon in " + std::to_string(size) + " pixels");
+  return icon;
+}
 
 SIZE WindowSizeFor(int dpi) {
   const auto& form = ui::MainForm();
@@ -67,7 +82,7 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC window_proc) {
 
 }  // namespace
 
-MainWindow::MainWindow(HINSTANCE instance, const GdiObjects& gdi) : gdi_(gdi) {
+MainWindow::MainWindow(HINSTANCE instance, const GdiObjects& gdi) : gdi_(gdi), instance_(instance) {
   RegisterWindowClass(instance, &WindowProc);
   const auto& form = ui::MainForm();
   const SIZE size = WindowSizeFor(USER_DEFAULT_SCREEN_DPI);
@@ -146,7 +161,8 @@ void MainWindow::CreateControls(HINSTANCE instance) {
 }
 
 MainWindow::DpiResources MainWindow::MakeDpiResources(int dpi) const {
-  return {dpi, std::make_unique<ControlStyles>(dpi, gdi_), MakeLegendBitmap(dpi, gdi_)};
+  return {dpi, std::make_unique<ControlStyles>(dpi, gdi_), MakeLegendBitmap(dpi, gdi_),
+          LoadProgramIcon(instance_, SM_CXICON, dpi), LoadProgramIcon(instance_, SM_CXSMICON, dpi)};
 }
 
 void MainWindow::ApplyDpi(DpiResources resources) {
@@ -164,9 +180,13 @@ void MainWindow::ApplyDpi(DpiResources resources) {
       SetWindowPos(control, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
     }
   }
-  // The old fonts and picture go only now that no control uses them.
+  SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(resources.big_icon.get()));
+  SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(resources.small_icon.get()));
+  // The old fonts, picture and icons go only now that nothing uses them.
   styles_ = std::move(resources.styles);
   legend_ = std::move(resources.legend);
+  big_icon_ = std::move(resources.big_icon);
+  small_icon_ = std::move(resources.small_icon);
   dpi_ = dpi;
   drawing_failure_told_ = false;
   InvalidateRect(window_, nullptr, TRUE);
@@ -380,6 +400,12 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       FollowSystemColors();
       break;
     case WM_DPICHANGED: OnDpiChanged(HIWORD(wparam), *reinterpret_cast<const RECT*>(lparam)); return 0;
+    case kGetDpiScaledSize:
+      // Before a move to a screen of another resolution Windows asks what
+      // size the window will take there: the size its layout in twips
+      // gives, which a scaling of the present size can miss by a pixel.
+      *reinterpret_cast<SIZE*>(lparam) = WindowSizeFor(static_cast<int>(wparam));
+      return TRUE;
     case WM_DESTROY:
       // The controls still stand: their annotations go before they do.
       accessible_names_.reset();

@@ -16,6 +16,7 @@
 #include "gdi_object.h"
 #include "system_functions.h"
 #include "gdi_objects.h"
+#include "unique_icon.h"
 
 namespace kestrune::win32 {
 
@@ -62,6 +63,8 @@ class MainWindow {
     int dpi;
     std::unique_ptr<ControlStyles> styles;
     UniqueBitmap legend;
+    UniqueIcon big_icon;    // title bar and Alt+Tab
+    UniqueIcon small_icon;  // title bar and taskbar
   };
 
   void CreateControls(HINSTANCE instance);
@@ -99,6 +102,7 @@ class MainWindow {
   void MoveFocusByTabIndex(bool backwards);
 
   const GdiObjects& gdi_;
+  HINSTANCE instance_;
   HWND window_ = nullptr;
   std::array<HWND, ui::kControlCount> controls_{};
   // The control that had the focus when the window was last deactivated or
@@ -109,6 +113,8 @@ class MainWindow {
   bool closing_from_destructor_ = false;
   std::unique_ptr<ControlStyles> styles_;
   UniqueBitmap legend_;
+  UniqueIcon big_icon_;
+  UniqueIcon small_icon_;
   std::function<bool()> high_contrast_query_ = &SystemHighContrastOn;
   ui::SystemPalette system_colors_ = ReadSystemPalette(SystemHighContrastOn());
   // The controls' names for screen readers, given when the window is first

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "image_scaling.h"
+#include "system_functions.h"
 #include "twips.h"
 #include "win32_error.h"
 #include "window_fixture.h"
@@ -43,6 +44,36 @@ TEST_F(MainWindowTest, OpensLaidOutForTheScreensResolution) {
   std::cout << "laid out at " << dpi << " dots per inch\n";
 }
 
+// Windows asks before it moves the window to a screen of another resolution.
+TEST_F(MainWindowTest, TellsWindowsTheSizeItsLayoutTakesAtAnotherResolution) {
+  const struct {
+    UINT dpi;
+    SIZE client;  // the window's twips at that resolution, each edge rounded
+  } cases[] = {{96, {465, 278}}, {120, {581, 348}}, {144, {698, 417}}, {168, {814, 487}}, {192, {930, 556}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dpi);
+    SIZE size{};
+    constexpr UINT kGetDpiScaledSize = 0x02E4;  // WM_GETDPISCALEDSIZE
+    ASSERT_TRUE(SendMessageW(window_->handle(), kGetDpiScaledSize, c.dpi, reinterpret_cast<LPARAM>(&size)));
+    RECT frame{};  // the system's title bar and border at that resolution
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(window_->handle(), GWL_STYLE));
+    AdjustWindowRectForDpi(frame, style, 0, static_cast<int>(c.dpi));
+    EXPECT_EQ(size.cx - (frame.right - frame.left), c.client.cx);
+    EXPECT_EQ(size.cy - (frame.bottom - frame.top), c.client.cy);
+  }
+}
+
+SIZE IconSize(HWND window, WPARAM which) {
+  const auto icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, which, 0));
+  ICONINFO info{};
+  if (icon == nullptr || !GetIconInfo(icon, &info)) return {};
+  BITMAP bitmap{};
+  GetObjectW(info.hbmColor != nullptr ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap);
+  DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
+  return {bitmap.bmWidth, bitmap.bmWidth};
+}
+
 TEST_F(MainWindowTest, LaysItselfOutAgainWhenTheResolutionChanges) {
   RECT suggested{};
   GetWindowRect(window_->handle(), &suggested);
@@ -70,6 +101,10 @@ TEST_F(MainWindowTest, LaysItselfOutAgainWhenTheResolutionChanges) {
   EXPECT_EQ(bitmap.bmHeight, 486);
   const RECT image = ClientRectOf(window_->handle(), Get(ui::ControlId::Legend));
   EXPECT_EQ(image.right - image.left, 218);
+
+  // The icons are loaded again in the sizes of the new resolution.
+  EXPECT_EQ(IconSize(window_->handle(), ICON_SMALL).cx, 2 * GetSystemMetrics(SM_CXSMICON));
+  EXPECT_EQ(IconSize(window_->handle(), ICON_BIG).cx, 2 * GetSystemMetrics(SM_CXICON));
 }
 
 // GDI as the program meets it when it runs out: the objects asked for are
