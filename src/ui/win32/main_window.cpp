@@ -321,9 +321,14 @@ void MainWindow::SetHighContrastQuery(std::function<bool()> query) {
 
 template <typename Work>
 bool MainWindow::Guarded(std::string_view afterwards, Work&& work) noexcept {
-  const bool drawing = afterwards == kAfterFailedDrawing;
   return ui::RunReportingFailure(afterwards, std::forward<Work>(work),
-                                 [&](std::string text) { ReportLater(std::move(text), drawing); });
+                                 [this](std::string text) { ReportLater(std::move(text), false); });
+}
+
+template <typename Work>
+bool MainWindow::GuardedDrawing(Work&& work) noexcept {
+  return ui::RunReportingFailure(kAfterFailedDrawing, std::forward<Work>(work),
+                                 [this](std::string text) { ReportLater(std::move(text), true); });
 }
 
 void MainWindow::ReportLater(std::string text, bool drawing) noexcept {
@@ -348,7 +353,7 @@ void MainWindow::ShowPendingReport() {
 void MainWindow::PaintBackground(HDC dc, HWND window, std::optional<Rgb> color) {
   RECT rect{};
   GetClientRect(window, &rect);
-  const HBRUSH brush = !color     ? GetSysColorBrush(COLOR_BTNFACE)
+  const HBRUSH brush = !color    ? GetSysColorBrush(COLOR_BTNFACE)
                        : styles_ ? styles_->BrushFor(*color)
                                  : static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   FillRect(dc, &rect, brush);
@@ -379,12 +384,12 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       // Without a brush of its own the control takes the system's colours.
       if (!styles_) break;
       LRESULT brush = 0;
-      Guarded(kAfterFailedDrawing, [&] { brush = OnControlColor(message, wparam, lparam); });
+      GuardedDrawing([&] { brush = OnControlColor(message, wparam, lparam); });
       if (brush != 0) return brush;
       break;
     }
     case WM_ERASEBKGND:
-      if (Guarded(kAfterFailedDrawing, [&] {
+      if (GuardedDrawing([&] {
             PaintBackground(reinterpret_cast<HDC>(wparam), window_, ui::FormBackground(system_colors_));
           }))
         return 1;
@@ -458,7 +463,7 @@ LRESULT CALLBACK MainWindow::FrameProc(HWND frame, UINT message, WPARAM wparam, 
           self->PaintBackground(reinterpret_cast<HDC>(wparam), frame,
                                 ui::ColorsOf(ui::Describe(*id), self->system_colors_).background);
         };
-        if (self->Guarded(kAfterFailedDrawing, paint)) return 1;
+        if (self->GuardedDrawing(paint)) return 1;
       }
       break;
     case WM_PRINTCLIENT: {

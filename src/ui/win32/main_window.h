@@ -92,9 +92,12 @@ class MainWindow {
   // is done, with `afterwards`, and false returned. Nothing leaves it.
   template <typename Work>
   bool Guarded(std::string_view afterwards, Work&& work) noexcept;
+  // The same for drawing, whose failures are told once, not at every paint.
+  template <typename Work>
+  bool GuardedDrawing(Work&& work) noexcept;
   // Shows `text` in a message box after the message being handled (never
-  // from inside painting or a change of resolution). Failures of drawing
-  // are told once, not at every paint.
+  // from inside painting or a change of resolution). A failure of drawing is
+  // told once until the window is laid out anew.
   void ReportLater(std::string text, bool drawing) noexcept;
   void ShowPendingReport();
 
