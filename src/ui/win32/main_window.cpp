@@ -353,7 +353,7 @@ void MainWindow::ShowPendingReport() {
 void MainWindow::PaintBackground(HDC dc, HWND window, std::optional<Rgb> color) {
   RECT rect{};
   GetClientRect(window, &rect);
-  const HBRUSH brush = !color    ? GetSysColorBrush(COLOR_BTNFACE)
+  const HBRUSH brush = !color     ? GetSysColorBrush(COLOR_BTNFACE)
                        : styles_ ? styles_->BrushFor(*color)
                                  : static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   FillRect(dc, &rect, brush);
