@@ -27,8 +27,8 @@ class MainWindow {
   static constexpr wchar_t kClassName[] = L"KestruneColorNameMaker";
 
   // Creates the window and all its controls, hidden, drawn with `gdi`'s
-  // objects (which must outlive the window). Throws PlatformError; a window
-  // made half way goes again.
+  // objects (which must outlive the window). Throws PlatformError, after
+  // destroying a window made only half way.
   explicit MainWindow(HINSTANCE instance, const GdiObjects& gdi = SystemGdi());
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "image_scaling.h"
+#include "platform_error.h"
 #include "system_functions.h"
 #include "twips.h"
 #include "win32_error.h"
@@ -127,6 +128,18 @@ class RunningOutGdi final : public GdiObjects {
  private:
   Kind failing_ = Kind::None;
 };
+
+TEST(WindowStart, AWindowThatCannotBeMadeWholeIsNotLeftBehind) {
+  RunningOutGdi gdi;
+  gdi.Fail(RunningOutGdi::Kind::Fonts);
+  try {
+    MainWindow window(GetModuleHandleW(nullptr), gdi);
+    ADD_FAILURE() << "the window opened without its fonts";
+  } catch (const PlatformError& error) {
+    EXPECT_EQ(error.step().rfind("Could not create the font ", 0), 0u) << error.step();
+  }
+  EXPECT_EQ(FindWindowW(MainWindow::kClassName, nullptr), nullptr);
+}
 
 class GdiFailureTest : public MainWindowTest {
  protected:
