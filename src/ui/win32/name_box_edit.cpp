@@ -66,26 +66,55 @@ LRESULT ReplaceSelection(HWND edit, std::u16string_view inserted, WPARAM can_und
   return Default(edit, EM_REPLACESEL, can_undo, reinterpret_cast<LPARAM>(going_in.c_str()));
 }
 
+// The clipboard held open, and its text held locked, for as long as they
+// are read.
+class OpenClipboardFor {
+ public:
+  explicit OpenClipboardFor(HWND owner) : open_(OpenClipboard(owner) != FALSE) {}
+  OpenClipboardFor(const OpenClipboardFor&) = delete;
+  OpenClipboardFor& operator=(const OpenClipboardFor&) = delete;
+  ~OpenClipboardFor() {
+    if (open_) CloseClipboard();
+  }
+  bool open() const { return open_; }
+
+ private:
+  bool open_;
+};
+
+class LockedText {
+ public:
+  explicit LockedText(HANDLE data)
+      : data_(data), units_(data != nullptr ? static_cast<const wchar_t*>(GlobalLock(data)) : nullptr) {}
+  LockedText(const LockedText&) = delete;
+  LockedText& operator=(const LockedText&) = delete;
+  ~LockedText() {
+    if (units_ != nullptr) GlobalUnlock(data_);
+  }
+  // The text ends at its terminator, or at the end of the memory holding it.
+  std::wstring_view text() const {
+    if (units_ == nullptr) return {};
+    const std::size_t room = GlobalSize(data_) / sizeof(wchar_t);
+    std::size_t length = 0;
+    while (length < room && units_[length] != L'\0') ++length;
+    return {units_, length};
+  }
+
+ private:
+  HANDLE data_;
+  const wchar_t* units_;
+};
+
 // The clipboard's text up to its first line end, as a single-line edit
 // control pastes it; empty when there is none or the clipboard is busy.
 std::u16string ClipboardFirstLine(HWND edit) {
-  if (!OpenClipboard(edit)) return {};
-  std::u16string line;
-  if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-    if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
-      // The text ends at its terminator, or at the end of the memory holding it.
-      const std::size_t room = GlobalSize(data) / sizeof(wchar_t);
-      std::size_t length = 0;
-      while (length < room && units[length] != L'\0') ++length;
-      const std::wstring_view text(units, length);
-      std::wstring_view first = text.substr(0, text.find(L'\n'));
-      if (first.size() < text.size() && first.ends_with(L'\r')) first.remove_suffix(1);
-      line = FromWide(first);
-      GlobalUnlock(data);
-    }
-  }
-  CloseClipboard();
-  return line;
+  const OpenClipboardFor clipboard(edit);
+  if (!clipboard.open()) return {};
+  const LockedText locked(GetClipboardData(CF_UNICODETEXT));
+  const std::wstring_view text = locked.text();
+  std::wstring_view first = text.substr(0, text.find(L'\n'));
+  if (first.size() < text.size() && first.ends_with(L'\r')) first.remove_suffix(1);
+  return FromWide(first);
 }
 
 void DeleteWordBeforeCaret(HWND edit) {
