@@ -1,23 +1,36 @@
-// A plain 24-bit picture held in memory: rows top first, each row left to
-// right. Writing outside the picture is ignored, so drawing code may run over
-// the edges and be clipped.
+// Pictures held in memory: rows top first, each row left to right. Writing
+// outside the picture is ignored, so drawing code may run over the edges and
+// be clipped. The program's pictures are 24-bit (Image); the icon is drawn
+// with an alpha channel (RgbaImage).
 #pragma once
 
 #include <cassert>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "color_table.h"
 
 namespace kestrune {
 
-struct Image {
+// A colour with its coverage: straight (not premultiplied) alpha, 0 for
+// fully transparent, 255 for opaque.
+struct Rgba {
+  std::uint8_t r = 0;
+  std::uint8_t g = 0;
+  std::uint8_t b = 0;
+  std::uint8_t a = 0;
+  friend constexpr bool operator==(Rgba, Rgba) = default;
+};
+
+template <typename Pixel>
+struct BasicImage {
   int width = 0;
   int height = 0;
-  std::vector<Rgb> pixels;  // width * height, row-major, top row first
+  std::vector<Pixel> pixels;  // width * height, row-major, top row first
 
-  Image() = default;
-  Image(int w, int h, Rgb fill)
+  BasicImage() = default;
+  BasicImage(int w, int h, Pixel fill)
       : width(w), height(h), pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), fill) {
     assert(w >= 0 && h >= 0);
   }
@@ -25,13 +38,13 @@ struct Image {
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 
   // The pixel at (x, y), which must lie inside the picture.
-  Rgb At(int x, int y) const {
+  Pixel At(int x, int y) const {
     assert(Contains(x, y));
     return pixels[Index(x, y)];
   }
 
   // Paints (x, y); a point outside the picture is left alone.
-  void Set(int x, int y, Rgb colour) {
+  void Set(int x, int y, Pixel colour) {
     if (Contains(x, y)) pixels[Index(x, y)] = colour;
   }
 
@@ -40,5 +53,8 @@ struct Image {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
   }
 };
+
+using Image = BasicImage<Rgb>;
+using RgbaImage = BasicImage<Rgba>;
 
 }  // namespace kestrune

@@ -16,7 +16,7 @@
 
 namespace {
 
-std::vector<std::uint8_t> read_file(const std::string& path) {
+std::vector<std::uint8_t> ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error("cannot open " + path);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -38,7 +38,7 @@ struct IconImage {
   std::vector<bool> transparent;     // the AND mask
   std::vector<bool> index_in_range;  // 8-bit images: the index names a palette entry
 
-  const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y * size + x)]; }
+  const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y * size + x)]; }
 };
 
 // A small reader of .ico files made of BITMAPINFOHEADER DIBs, strict about their layout.
@@ -46,36 +46,36 @@ class IcoReader {
  public:
   explicit IcoReader(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
 
-  std::vector<IconImage> images() const {
-    if (u16(0) != 0 || u16(2) != 1) throw std::runtime_error("not an icon file");
+  std::vector<IconImage> Images() const {
+    if (U16(0) != 0 || U16(2) != 1) throw std::runtime_error("not an icon file");
     std::vector<IconImage> out;
-    for (std::size_t i = 0; i < u16(4); ++i) {
+    for (std::size_t i = 0; i < U16(4); ++i) {
       const std::size_t entry = 6 + 16 * i;
       const int width = bytes_.at(entry) == 0 ? 256 : bytes_.at(entry);
       const int height = bytes_.at(entry + 1) == 0 ? 256 : bytes_.at(entry + 1);
-      if (width != height || u16(entry + 4) != 1) throw std::runtime_error("unexpected directory entry");
-      out.push_back(decode(width, static_cast<int>(u16(entry + 6)), u32(entry + 8), u32(entry + 12)));
+      if (width != height || U16(entry + 4) != 1) throw std::runtime_error("unexpected directory entry");
+      out.push_back(Decode(width, static_cast<int>(U16(entry + 6)), U32(entry + 8), U32(entry + 12)));
     }
     return out;
   }
 
  private:
-  std::uint32_t u16(std::size_t at) const {
+  std::uint32_t U16(std::size_t at) const {
     return static_cast<std::uint32_t>(bytes_.at(at) | (bytes_.at(at + 1) << 8));
   }
-  std::uint32_t u32(std::size_t at) const { return u16(at) | (u16(at + 2) << 16); }
+  std::uint32_t U32(std::size_t at) const { return U16(at) | (U16(at + 2) << 16); }
 
-  IconImage decode(int size, int bits, std::size_t length, std::size_t offset) const {
+  IconImage Decode(int size, int bits, std::size_t length, std::size_t offset) const {
     if (offset + length > bytes_.size()) throw std::runtime_error("image runs past the end of the file");
     const auto n = static_cast<std::uint32_t>(size);
-    if (u32(offset) != 40 || u32(offset + 4) != n || u32(offset + 8) != 2 * n || u16(offset + 12) != 1 ||
-        u16(offset + 14) != static_cast<std::uint32_t>(bits) || u32(offset + 16) != 0) {
+    if (U32(offset) != 40 || U32(offset + 4) != n || U32(offset + 8) != 2 * n || U16(offset + 12) != 1 ||
+        U16(offset + 14) != static_cast<std::uint32_t>(bits) || U32(offset + 16) != 0) {
       throw std::runtime_error("unexpected BITMAPINFOHEADER");
     }
     IconImage img;
     img.size = size;
     img.bits = bits;
-    const std::uint32_t used = u32(offset + 32);
+    const std::uint32_t used = U32(offset + 32);
     img.palette_size = bits <= 8 ? (used != 0 ? used : 1u << bits) : 0;
     const std::size_t palette = offset + 40;
     const std::size_t colour_row = (n * static_cast<std::uint32_t>(bits) + 31) / 32 * 4;
@@ -108,8 +108,8 @@ class IcoReader {
   std::vector<std::uint8_t> bytes_;
 };
 
-std::vector<IconImage> committed_images() {
-  return IcoReader(read_file(KESTRUNE_COMMITTED_ICON)).images();
+std::vector<IconImage> CommittedImages() {
+  return IcoReader(ReadFile(KESTRUNE_COMMITTED_ICON)).Images();
 }
 
 TEST(IconFile, MakeIconReproducesTheCommittedFile) {
@@ -119,14 +119,14 @@ TEST(IconFile, MakeIconReproducesTheCommittedFile) {
   for (const std::string& part : {std::string(KESTRUNE_MAKE_ICON), out})
     command.append("\"").append(part).append("\" ");
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  const std::vector<std::uint8_t> regenerated = read_file(out);
-  const std::vector<std::uint8_t> committed = read_file(KESTRUNE_COMMITTED_ICON);
+  const std::vector<std::uint8_t> regenerated = ReadFile(out);
+  const std::vector<std::uint8_t> committed = ReadFile(KESTRUNE_COMMITTED_ICON);
   ASSERT_FALSE(committed.empty());
   EXPECT_TRUE(regenerated == committed) << "assets/kestrune.ico is stale: run make_icon on it and commit";
 }
 
 TEST(IconFile, HoldsEightImagesWithMasksAndAlpha) {
-  const std::vector<IconImage> images = committed_images();
+  const std::vector<IconImage> images = CommittedImages();
   const std::array<int, 8> sizes = {48, 32, 16, 128, 48, 32, 24, 16};
   const std::array<int, 8> bits = {8, 8, 8, 32, 32, 32, 32, 32};
   ASSERT_EQ(images.size(), sizes.size());
@@ -162,8 +162,8 @@ TEST(IconFile, HoldsEightImagesWithMasksAndAlpha) {
           EXPECT_FALSE(img.transparent[p]) << "pixel " << p;
         }
       }
-      for (auto [x, y] : {std::array{0, 0}, {last, 0}, {0, last}, {last, last}}) EXPECT_EQ(img.at(x, y).a, 0);
-      EXPECT_EQ(img.at(img.size / 2, img.size / 2).a, 255);
+      for (auto [x, y] : {std::array{0, 0}, {last, 0}, {0, last}, {last, last}}) EXPECT_EQ(img.At(x, y).a, 0);
+      EXPECT_EQ(img.At(img.size / 2, img.size / 2).a, 255);
       EXPECT_GE(partial, img.size) << "the edges should be anti-aliased";
     }
   }
@@ -172,10 +172,10 @@ TEST(IconFile, HoldsEightImagesWithMasksAndAlpha) {
 // Green at the back left of the top face, red-orange at its right and blue at its front, in every
 // image; catches swapped channels and a palette that does not fit its picture.
 TEST(IconFile, EveryImageShowsTheThreeWedges) {
-  for (const IconImage& img : committed_images()) {
+  for (const IconImage& img : CommittedImages()) {
     SCOPED_TRACE(std::to_string(img.size) + " px, " + std::to_string(img.bits) + " bits");
     const auto pixel = [&](double fx, double fy) {
-      return img.at(static_cast<int>(fx * img.size), static_cast<int>(fy * img.size));
+      return img.At(static_cast<int>(fx * img.size), static_cast<int>(fy * img.size));
     };
     const Pixel green = pixel(0.30, 0.36);
     const Pixel red = pixel(0.75, 0.42);

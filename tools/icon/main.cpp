@@ -15,9 +15,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::vector<IconImage> images;
-  for (int size : {48, 32, 16}) images.emplace_back(reduce_to_palette(draw_pie_icon(size)));
-  for (int size : {128, 48, 32, 24, 16}) images.emplace_back(draw_pie_icon(size));
-  const std::vector<std::uint8_t> bytes = encode_ico(images);
+  for (int size : {48, 32, 16}) images.emplace_back(ReduceToPalette(DrawPieIcon(size)));
+  for (int size : {128, 48, 32, 24, 16}) images.emplace_back(DrawPieIcon(size));
+  const std::vector<std::uint8_t> bytes = EncodeIco(images);
 
   std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
   file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

@@ -11,11 +11,11 @@ struct Entry {
   std::uint32_t count = 0;
 };
 
-int channel(const Rgb& c, int axis) {
+int Channel(const Rgb& c, int axis) {
   return axis == 0 ? c.r : axis == 1 ? c.g : c.b;
 }
 
-std::uint32_t key(const Rgb& c) {
+std::uint32_t Key(const Rgb& c) {
   return (static_cast<std::uint32_t>(c.r) << 16) | (static_cast<std::uint32_t>(c.g) << 8) | c.b;
 }
 
@@ -27,14 +27,14 @@ struct Box {
   int spread = 0;  // that channel's max - min
 };
 
-Box make_box(const std::vector<Entry>& entries, std::size_t begin, std::size_t end) {
+Box MakeBox(const std::vector<Entry>& entries, std::size_t begin, std::size_t end) {
   Box box{begin, end, 0, -1};
   for (int axis = 0; axis < 3; ++axis) {
     int lo = 255;
     int hi = 0;
     for (std::size_t i = begin; i < end; ++i) {
-      lo = std::min(lo, channel(entries[i].color, axis));
-      hi = std::max(hi, channel(entries[i].color, axis));
+      lo = std::min(lo, Channel(entries[i].color, axis));
+      hi = std::max(hi, Channel(entries[i].color, axis));
     }
     if (hi - lo > box.spread) {
       box.axis = axis;
@@ -44,12 +44,12 @@ Box make_box(const std::vector<Entry>& entries, std::size_t begin, std::size_t e
   return box;
 }
 
-Rgb average(const std::vector<Entry>& entries, const Box& box) {
+Rgb Average(const std::vector<Entry>& entries, const Box& box) {
   std::uint64_t sum[3] = {0, 0, 0};
   std::uint64_t total = 0;
   for (std::size_t i = box.begin; i < box.end; ++i) {
     for (int axis = 0; axis < 3; ++axis) {
-      sum[axis] += static_cast<std::uint64_t>(channel(entries[i].color, axis)) * entries[i].count;
+      sum[axis] += static_cast<std::uint64_t>(Channel(entries[i].color, axis)) * entries[i].count;
     }
     total += entries[i].count;
   }
@@ -57,7 +57,7 @@ Rgb average(const std::vector<Entry>& entries, const Box& box) {
   return {mean(0), mean(1), mean(2)};
 }
 
-int distance(const Rgb& x, const Rgb& y) {
+int Distance(const Rgb& x, const Rgb& y) {
   const int dr = x.r - y.r;
   const int dg = x.g - y.g;
   const int db = x.b - y.b;
@@ -66,11 +66,11 @@ int distance(const Rgb& x, const Rgb& y) {
 
 }  // namespace
 
-IndexedBitmap reduce_to_palette(const Bitmap& picture) {
+IndexedImage ReduceToPalette(const RgbaImage& picture) {
   std::map<std::uint32_t, Entry> histogram;
-  for (const Rgba& p : picture.pixels) {
-    if (!is_opaque(p)) continue;
-    Entry& e = histogram[key({p.r, p.g, p.b})];
+  for (const Rgba p : picture.pixels) {
+    if (!IsOpaque(p)) continue;
+    Entry& e = histogram[Key({p.r, p.g, p.b})];
     e.color = {p.r, p.g, p.b};
     ++e.count;
   }
@@ -79,7 +79,7 @@ IndexedBitmap reduce_to_palette(const Bitmap& picture) {
 
   // Entry 0 stays black for the transparent pixels; the other 255 come from the boxes.
   std::vector<Box> boxes;
-  if (!entries.empty()) boxes.push_back(make_box(entries, 0, entries.size()));
+  if (!entries.empty()) boxes.push_back(MakeBox(entries, 0, entries.size()));
   while (boxes.size() < 255) {
     // Split the box with the widest spread; the first such box on a tie.
     auto widest = std::max_element(boxes.begin(), boxes.end(),
@@ -90,9 +90,9 @@ IndexedBitmap reduce_to_palette(const Bitmap& picture) {
     const auto last = entries.begin() + static_cast<std::ptrdiff_t>(box.end);
     // Colours are unique, so ordering by the channel and then the whole colour is total.
     std::sort(first, last, [axis = box.axis](const Entry& x, const Entry& y) {
-      const int cx = channel(x.color, axis);
-      const int cy = channel(y.color, axis);
-      return cx != cy ? cx < cy : key(x.color) < key(y.color);
+      const int cx = Channel(x.color, axis);
+      const int cy = Channel(y.color, axis);
+      return cx != cy ? cx < cy : Key(x.color) < Key(y.color);
     });
     std::uint64_t total = 0;
     for (auto it = first; it != last; ++it) total += it->count;
@@ -100,25 +100,26 @@ IndexedBitmap reduce_to_palette(const Bitmap& picture) {
     std::size_t split = box.begin + 1;
     std::uint64_t running = entries[box.begin].count;
     while (split + 1 < box.end && 2 * running < total) running += entries[split++].count;
-    *widest = make_box(entries, box.begin, split);
-    boxes.push_back(make_box(entries, split, box.end));
+    *widest = MakeBox(entries, box.begin, split);
+    boxes.push_back(MakeBox(entries, split, box.end));
   }
 
-  IndexedBitmap out;
-  out.size = picture.size;
+  IndexedImage out;
+  out.width = picture.width;
+  out.height = picture.height;
   std::size_t used = 1;
-  for (const Box& box : boxes) out.palette[used++] = average(entries, box);
+  for (const Box& box : boxes) out.palette[used++] = Average(entries, box);
   out.indices.reserve(picture.pixels.size());
   out.transparent.reserve(picture.pixels.size());
-  for (const Rgba& p : picture.pixels) {
-    const bool clear = !is_opaque(p);
+  for (const Rgba p : picture.pixels) {
+    const bool clear = !IsOpaque(p);
     out.transparent.push_back(clear);
     std::size_t best = 0;
     if (!clear) {
       const Rgb c{p.r, p.g, p.b};
-      int best_distance = distance(c, out.palette[0]);
+      int best_distance = Distance(c, out.palette[0]);
       for (std::size_t i = 1; i < used; ++i) {
-        const int d = distance(c, out.palette[i]);
+        const int d = Distance(c, out.palette[i]);
         if (d < best_distance) {
           best = i;
           best_distance = d;

@@ -5,19 +5,19 @@
 #include <cstdint>
 #include <vector>
 
-#include "bitmap.h"
+#include "color_table.h"
+#include "image.h"
 
 namespace kestrune::icon {
 
-struct Rgb {
-  std::uint8_t r = 0;
-  std::uint8_t g = 0;
-  std::uint8_t b = 0;
-  friend bool operator==(const Rgb&, const Rgb&) = default;
-};
+// A pixel counts as opaque, in the 1-bit mask and in the 256-colour images, from half coverage on.
+inline bool IsOpaque(Rgba p) {
+  return p.a >= 128;
+}
 
-struct IndexedBitmap {
-  int size = 0;
+struct IndexedImage {
+  int width = 0;
+  int height = 0;
   std::array<Rgb, 256> palette{};     // entry 0 is black, the colour under transparent pixels
   std::vector<std::uint8_t> indices;  // rows from the top down
   std::vector<bool> transparent;      // the 1-bit mask, same order
@@ -25,6 +25,6 @@ struct IndexedBitmap {
 
 // Chooses the palette by median cut over the colours of the opaque pixels, weighted by how often
 // each occurs, and maps every opaque pixel to its nearest entry.
-IndexedBitmap reduce_to_palette(const Bitmap& picture);
+IndexedImage ReduceToPalette(const RgbaImage& picture);
 
 }  // namespace kestrune::icon

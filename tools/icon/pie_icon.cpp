@@ -12,11 +12,11 @@ struct Color {
   double b = 0.0;
 };
 
-Color mix(Color from, Color to, double t) {
+Color Mix(Color from, Color to, double t) {
   return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t};
 }
 
-Color scaled(Color c, double f) {
+Color Scaled(Color c, double f) {
   return {c.r * f, c.g * f, c.b * f};
 }
 
@@ -24,7 +24,7 @@ constexpr Color kWhite{1.0, 1.0, 1.0};
 
 enum class Wedge { kGreen, kRed, kBlue };
 
-Color base_color(Wedge w) {
+Color BaseColor(Wedge w) {
   switch (w) {
     case Wedge::kGreen: return {0.27, 0.70, 0.20};
     case Wedge::kRed: return {0.95, 0.33, 0.10};
@@ -51,7 +51,7 @@ struct Layout {
   double sheen = 0.0;          // strength of the upright highlight on the left of the wall
 };
 
-Layout layout_for(int size) {
+Layout LayoutFor(int size) {
   const double s = static_cast<double>(size);
   Layout l;
   if (size <= 16) {
@@ -88,7 +88,7 @@ Layout layout_for(int size) {
 // The wedge containing direction (du, dv) of the pie's own plane, where +u points right and +v
 // to the front: red-orange spans 60 degrees either side of the right, blue 30 degrees either side
 // of the front, and green the half of the pie that is left over, at the back and the left.
-Wedge wedge_at(double du, double dv) {
+Wedge WedgeAt(double du, double dv) {
   const double len = std::sqrt(du * du + dv * dv);
   if (du >= 0.5 * len) return Wedge::kRed;
   if (dv >= 0.5 * std::sqrt(3.0) * len) return Wedge::kBlue;
@@ -97,7 +97,7 @@ Wedge wedge_at(double du, double dv) {
 
 // Signed distance in pixels from the ellipse with centre (cx, cy) and radii (a, b), negative
 // inside; a first-order estimate, accurate near the outline, which is all it is used for.
-double ellipse_distance(double x, double y, double cx, double cy, double a, double b) {
+double EllipseDistance(double x, double y, double cx, double cy, double a, double b) {
   const double u = (x - cx) / a;
   const double v = (y - cy) / b;
   const double gx = 2.0 * u / a;
@@ -108,7 +108,7 @@ double ellipse_distance(double x, double y, double cx, double cy, double a, doub
   return g / grad;
 }
 
-double box_distance(double x, double y, double cx, double cy, double half_w, double half_h) {
+double BoxDistance(double x, double y, double cx, double cy, double half_w, double half_h) {
   const double qx = std::abs(x - cx) - half_w;
   const double qy = std::abs(y - cy) - half_h;
   const double ox = std::max(qx, 0.0);
@@ -117,16 +117,16 @@ double box_distance(double x, double y, double cx, double cy, double half_w, dou
 }
 
 // Distance in pixels from the outline of the whole pie (top face, wall and bottom), negative inside.
-double silhouette_distance(const Layout& l, double x, double y) {
-  const double top = ellipse_distance(x, y, l.cx, l.cy, l.a, l.b);
-  const double bottom = ellipse_distance(x, y, l.cx, l.cy + l.h, l.a, l.b);
-  const double wall = box_distance(x, y, l.cx, l.cy + 0.5 * l.h, l.a, 0.5 * l.h);
+double SilhouetteDistance(const Layout& l, double x, double y) {
+  const double top = EllipseDistance(x, y, l.cx, l.cy, l.a, l.b);
+  const double bottom = EllipseDistance(x, y, l.cx, l.cy + l.h, l.a, l.b);
+  const double wall = BoxDistance(x, y, l.cx, l.cy + 0.5 * l.h, l.a, 0.5 * l.h);
   return std::min({top, bottom, wall});
 }
 
 // Distance in pixels from the segment that runs from the centre of the top face to its edge in
 // direction (du, dv) of the pie's plane.
-double seam_distance(const Layout& l, double x, double y, double du, double dv) {
+double SeamDistance(const Layout& l, double x, double y, double du, double dv) {
   const double px = x - l.cx;
   const double py = y - l.cy;
   const double ex = du * l.a;
@@ -137,38 +137,38 @@ double seam_distance(const Layout& l, double x, double y, double du, double dv) 
   return std::sqrt(dx * dx + dy * dy);
 }
 
-Color top_color(const Layout& l, double x, double y, double u, double v) {
-  Color c = base_color(wedge_at(u, v));
+Color TopColor(const Layout& l, double x, double y, double u, double v) {
+  Color c = BaseColor(WedgeAt(u, v));
   // Light from the upper left.
-  c = scaled(c, 1.04 - 0.06 * u - 0.10 * v);
+  c = Scaled(c, 1.04 - 0.06 * u - 0.10 * v);
   const double half_sqrt3 = 0.5 * std::sqrt(3.0);
   const double seam =
-      std::min({seam_distance(l, x, y, 0.5, -half_sqrt3), seam_distance(l, x, y, 0.5, half_sqrt3),
-                seam_distance(l, x, y, -0.5, half_sqrt3)});
-  if (seam < 0.5 * l.seam) c = mix(c, kWhite, 0.75);
-  if ((l.back_rim || v > 0.0) && -ellipse_distance(x, y, l.cx, l.cy, l.a, l.b) < l.rim) {
-    c = mix(c, kWhite, 0.45);
+      std::min({SeamDistance(l, x, y, 0.5, -half_sqrt3), SeamDistance(l, x, y, 0.5, half_sqrt3),
+                SeamDistance(l, x, y, -0.5, half_sqrt3)});
+  if (seam < 0.5 * l.seam) c = Mix(c, kWhite, 0.75);
+  if ((l.back_rim || v > 0.0) && -EllipseDistance(x, y, l.cx, l.cy, l.a, l.b) < l.rim) {
+    c = Mix(c, kWhite, 0.45);
   }
   // The gloss: a soft white ellipse over the back of the top face, strongest at its middle.
   const double gu = (u + 0.18) / 0.78;
   const double gv = (v + 0.42) / 0.52;
   const double q = gu * gu + gv * gv;
-  if (q < 1.0) c = mix(c, kWhite, l.gloss * (1.0 - q) * (1.0 - q));
+  if (q < 1.0) c = Mix(c, kWhite, l.gloss * (1.0 - q) * (1.0 - q));
   return c;
 }
 
 // t runs from 0 at the front edge of the top face to 1 at the bottom of the wall.
-Color wall_color(const Layout& l, double x, double u, double t) {
-  Color c = base_color(wedge_at(u, std::sqrt(std::max(0.0, 1.0 - u * u))));
+Color WallColor(const Layout& l, double x, double u, double t) {
+  Color c = BaseColor(WedgeAt(u, std::sqrt(std::max(0.0, 1.0 - u * u))));
   // A cylinder lit from the left, darker towards its foot; always darker than the top.
   const double side = (u + 0.35) / 1.35;
   const double shade = std::max(0.0, 1.0 - side * side);
-  c = scaled(c, (0.56 + 0.22 * shade) * (1.0 - 0.2 * t));
+  c = Scaled(c, (0.56 + 0.22 * shade) * (1.0 - 0.2 * t));
   const double stripe = (u + 0.72) / 0.14;
-  if (stripe * stripe < 1.0) c = mix(c, kWhite, l.sheen * (1.0 - stripe * stripe) * (1.0 - stripe * stripe));
+  if (stripe * stripe < 1.0) c = Mix(c, kWhite, l.sheen * (1.0 - stripe * stripe) * (1.0 - stripe * stripe));
   const double left = std::abs(x - (l.cx - 0.5 * l.a));
   const double right = std::abs(x - (l.cx + 0.5 * l.a));
-  if (std::min(left, right) < 0.5 * l.seam) c = mix(c, kWhite, 0.45);
+  if (std::min(left, right) < 0.5 * l.seam) c = Mix(c, kWhite, 0.45);
   return c;
 }
 
@@ -177,37 +177,35 @@ struct Sample {
   Color color;
 };
 
-Sample sample_at(const Layout& l, double x, double y) {
+Sample SampleAt(const Layout& l, double x, double y) {
   const double u = (x - l.cx) / l.a;
   const double v = (y - l.cy) / l.b;
   Sample s;
   if (u * u + v * v <= 1.0) {
     s.inside = true;
-    s.color = top_color(l, x, y, u, v);
+    s.color = TopColor(l, x, y, u, v);
   } else if (std::abs(u) <= 1.0 && y >= l.cy) {
     const double edge = l.cy + l.b * std::sqrt(1.0 - u * u);
     if (y > edge + l.h) return s;
     s.inside = true;
-    s.color = wall_color(l, x, u, (y - edge) / l.h);
+    s.color = WallColor(l, x, u, (y - edge) / l.h);
   } else {
     return s;
   }
-  if (-silhouette_distance(l, x, y) < l.outline) s.color = scaled(s.color, l.outline_shade);
+  if (-SilhouetteDistance(l, x, y) < l.outline) s.color = Scaled(s.color, l.outline_shade);
   return s;
 }
 
-std::uint8_t to_byte(double value) {
+std::uint8_t ToByte(double value) {
   return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0, 1.0) * 255.0));
 }
 
 }  // namespace
 
-Bitmap draw_pie_icon(int size) {
+RgbaImage DrawPieIcon(int size) {
   constexpr int kGrid = 16;  // supersampling: kGrid x kGrid samples per pixel
-  const Layout l = layout_for(size);
-  Bitmap out;
-  out.size = size;
-  out.pixels.resize(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
+  const Layout l = LayoutFor(size);
+  RgbaImage out(size, size, {});
   for (int py = 0; py < size; ++py) {
     for (int px = 0; px < size; ++px) {
       Color sum;
@@ -216,19 +214,18 @@ Bitmap draw_pie_icon(int size) {
         for (int sx = 0; sx < kGrid; ++sx) {
           const double x = px + (sx + 0.5) / kGrid;
           const double y = py + (sy + 0.5) / kGrid;
-          const Sample s = sample_at(l, x, y);
+          const Sample s = SampleAt(l, x, y);
           if (!s.inside) continue;
           ++covered;
           sum = {sum.r + std::clamp(s.color.r, 0.0, 1.0), sum.g + std::clamp(s.color.g, 0.0, 1.0),
                  sum.b + std::clamp(s.color.b, 0.0, 1.0)};
         }
       }
-      Rgba& p = out.pixels[static_cast<std::size_t>(py) * static_cast<std::size_t>(size) +
-                           static_cast<std::size_t>(px)];
       if (covered == 0) continue;
-      const Color avg = scaled(sum, 1.0 / covered);
-      p = {to_byte(avg.r), to_byte(avg.g), to_byte(avg.b),
-           to_byte(static_cast<double>(covered) / (kGrid * kGrid))};
+      const Color avg = Scaled(sum, 1.0 / covered);
+      out.Set(px, py,
+              {ToByte(avg.r), ToByte(avg.g), ToByte(avg.b),
+               ToByte(static_cast<double>(covered) / (kGrid * kGrid))});
     }
   }
   return out;
