@@ -5,9 +5,9 @@
 namespace kestrune {
 
 PlatformError::PlatformError(std::string step, std::string system_message, long system_code)
-    : std::runtime_error(std::string(step).append(": ").append(system_message)),
-      step_(std::move(step)),
+    : step_(std::move(step)),
       system_message_(std::move(system_message)),
-      system_code_(system_code) {}
+      system_code_(system_code),
+      what_(step_ + ": " + system_message_) {}
 
 }  // namespace kestrune
