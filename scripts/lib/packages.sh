@@ -16,8 +16,8 @@ ensure_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
-# What the host build and its tests need.
-HOST_PACKAGES=(cmake g++ make googletest)
+# What the host build and its tests need (zlib: the icon generator writes PNG).
+HOST_PACKAGES=(cmake g++ make googletest zlib1g-dev)
 # The Linux desktop program: Qt 6 Widgets, its X11 platform plugin, XCB for
 # reading the X settings, and the checker of its .desktop file.
 QT_PACKAGES=(qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev pkg-config desktop-file-utils)

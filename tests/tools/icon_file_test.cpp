@@ -9,10 +9,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "png_reader.h"
 
 namespace {
 
@@ -33,15 +36,17 @@ struct Pixel {
 struct IconImage {
   int size = 0;
   int bits = 0;
+  bool png = false;  // stored PNG-compressed, without a mask
   std::size_t palette_size = 0;
   std::vector<Pixel> pixels;         // 8-bit images: the palette colour, with alpha 255
-  std::vector<bool> transparent;     // the AND mask
+  std::vector<bool> transparent;     // the AND mask (DIBs only)
   std::vector<bool> index_in_range;  // 8-bit images: the index names a palette entry
 
   const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y * size + x)]; }
 };
 
-// A small reader of .ico files made of BITMAPINFOHEADER DIBs, strict about their layout.
+// A small reader of .ico files made of BITMAPINFOHEADER DIBs and PNG images, strict about their
+// layout.
 class IcoReader {
  public:
   explicit IcoReader(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
@@ -67,6 +72,7 @@ class IcoReader {
 
   IconImage Decode(int size, int bits, std::size_t length, std::size_t offset) const {
     if (offset + length > bytes_.size()) throw std::runtime_error("image runs past the end of the file");
+    if (U32(offset) == 0x474E5089) return DecodePng(size, bits, std::span(bytes_).subspan(offset, length));
     const auto n = static_cast<std::uint32_t>(size);
     if (U32(offset) != 40 || U32(offset + 4) != n || U32(offset + 8) != 2 * n || U16(offset + 12) != 1 ||
         U16(offset + 14) != static_cast<std::uint32_t>(bits) || U32(offset + 16) != 0) {
@@ -105,6 +111,19 @@ class IcoReader {
     return img;
   }
 
+  static IconImage DecodePng(int size, int bits, std::span<const std::uint8_t> file) {
+    const kestrune::testing::PngPicture picture = kestrune::testing::ReadPng(file);
+    if (picture.width != size || picture.height != size)
+      throw std::runtime_error("PNG size is not the entry's");
+    if (bits != 32) throw std::runtime_error("a PNG image's entry should say 32 bits");
+    IconImage img;
+    img.size = size;
+    img.bits = bits;
+    img.png = true;
+    for (const auto& [r, g, b, a] : picture.pixels) img.pixels.push_back({r, g, b, a});
+    return img;
+  }
+
   std::vector<std::uint8_t> bytes_;
 };
 
@@ -129,17 +148,22 @@ TEST(IconFile, HoldsEightImagesWithMasksAndAlpha) {
   const std::vector<IconImage> images = CommittedImages();
   const std::array<int, 8> sizes = {48, 32, 16, 128, 48, 32, 24, 16};
   const std::array<int, 8> bits = {8, 8, 8, 32, 32, 32, 32, 32};
+  // Only the 128-pixel image is PNG: Windows XP reads DIBs alone, and never asks for that size.
+  const std::array<bool, 8> png = {false, false, false, true, false, false, false, false};
   ASSERT_EQ(images.size(), sizes.size());
   for (std::size_t i = 0; i < images.size(); ++i) {
     const IconImage& img = images[i];
     SCOPED_TRACE("image " + std::to_string(i) + ", " + std::to_string(img.size) + " px");
     EXPECT_EQ(img.size, sizes[i]);
     EXPECT_EQ(img.bits, bits[i]);
+    EXPECT_EQ(img.png, png[i]);
     const int last = img.size - 1;
-    for (auto [x, y] : {std::array{0, 0}, {last, 0}, {0, last}, {last, last}}) {
-      EXPECT_TRUE(img.transparent[static_cast<std::size_t>(y * img.size + x)]) << x << "," << y;
+    if (!img.png) {
+      for (auto [x, y] : {std::array{0, 0}, {last, 0}, {0, last}, {last, last}}) {
+        EXPECT_TRUE(img.transparent[static_cast<std::size_t>(y * img.size + x)]) << x << "," << y;
+      }
+      EXPECT_FALSE(img.transparent[static_cast<std::size_t>((img.size / 2) * img.size + img.size / 2)]);
     }
-    EXPECT_FALSE(img.transparent[static_cast<std::size_t>((img.size / 2) * img.size + img.size / 2)]);
     if (img.bits == 8) {
       EXPECT_LE(img.palette_size, 256u);
       for (bool in_range : img.index_in_range) ASSERT_TRUE(in_range);
@@ -153,12 +177,17 @@ TEST(IconFile, HoldsEightImagesWithMasksAndAlpha) {
     } else {
       int partial = 0;
       for (std::size_t p = 0; p < img.pixels.size(); ++p) {
-        const int a = img.pixels[p].a;
-        if (a > 0 && a < 255) ++partial;
-        if (a == 0) {
+        const Pixel& c = img.pixels[p];
+        if (c.a > 0 && c.a < 255) ++partial;
+        // Fully transparent pixels are black in every form, so no reader shows a fringe.
+        if (c.a == 0) {
+          ASSERT_EQ(c.r + c.g + c.b, 0) << "pixel " << p;
+        }
+        if (img.png) continue;
+        if (c.a == 0) {
           EXPECT_TRUE(img.transparent[p]) << "pixel " << p;
         }
-        if (a == 255) {
+        if (c.a == 255) {
           EXPECT_FALSE(img.transparent[p]) << "pixel " << p;
         }
       }

@@ -1,5 +1,7 @@
 #include "ico_file.h"
 
+#include "png_file.h"
+
 namespace kestrune::icon {
 namespace {
 
@@ -93,6 +95,10 @@ Encoded Encode(const RgbaImage& img) {
     return !IsOpaque(img.At(static_cast<int>(x), static_cast<int>(y)));
   });
   return {img.width, img.height, 32, out};
+}
+
+Encoded Encode(const PngImage& img) {
+  return {img.picture.width, img.picture.height, 32, EncodePng(img.picture)};
 }
 
 // The directory's byte for a width or height: 0 stands for 256.

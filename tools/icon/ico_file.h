@@ -1,4 +1,6 @@
-// Writes Windows .ico files made of classic DIB images (no PNG), readable by old loaders too.
+// Writes Windows .ico files. The images are classic DIBs, which every reader of icons understands,
+// Windows XP's included; an image may instead be stored PNG-compressed, which Windows Vista and
+// later read (XP never asks for the 128-pixel image, the one stored so).
 #pragma once
 
 #include <cstdint>
@@ -10,8 +12,14 @@
 
 namespace kestrune::icon {
 
-// A 256-colour image with a palette, or a 32-bit BGRA image with alpha; both carry the AND mask.
-using IconImage = std::variant<IndexedImage, RgbaImage>;
+// A picture stored as PNG in the icon file: 32-bit RGBA, no mask.
+struct PngImage {
+  RgbaImage picture;
+};
+
+// A 256-colour DIB with its palette, a 32-bit BGRA DIB with alpha (both with the AND mask), or a
+// PNG.
+using IconImage = std::variant<IndexedImage, RgbaImage, PngImage>;
 
 // The bytes of an .ico file holding the images in the order given.
 std::vector<std::uint8_t> EncodeIco(const std::vector<IconImage>& images);

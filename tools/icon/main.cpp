@@ -16,7 +16,9 @@ int main(int argc, char** argv) {
   }
   std::vector<IconImage> images;
   for (int size : {48, 32, 16}) images.emplace_back(ReduceToPalette(DrawPieIcon(size)));
-  for (int size : {128, 48, 32, 24, 16}) images.emplace_back(DrawPieIcon(size));
+  // The 128-pixel image alone is PNG: as a DIB it would be two thirds of the file.
+  images.emplace_back(PngImage{DrawPieIcon(128)});
+  for (int size : {48, 32, 24, 16}) images.emplace_back(DrawPieIcon(size));
   const std::vector<std::uint8_t> bytes = EncodeIco(images);
 
   std::ofstream file(argv[1], std::ios::binary | std::ios::trunc);
