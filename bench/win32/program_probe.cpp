@@ -1,0 +1,26 @@
+// The program's window as the benchmark starts it: the same start as the
+// program's own entry point, with the first-paint probe on the window; it
+// ends once the window is painted.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "first_paint_probe.h"
+#include "main_window.h"
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show_command) {
+  SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
+  SetDllDirectoryW(L"");
+  HeapSetInformation(nullptr, HeapEnableTerminationOnCorruption, nullptr, 0);
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+  try {
+    kestrune::win32::MainWindow window(instance);
+    kestrune::bench::FirstPaintProbe probe(window.handle());
+    window.Show(show_command);
+    probe.DispatchUntilPainted([&](MSG& message) { return window.PreTranslateMessage(message); });
+    probe.ReportAndExit();
+  } catch (const std::exception&) {
+    return 1;
+  }
+}
