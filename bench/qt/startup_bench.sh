@@ -23,7 +23,7 @@ source "$root/scripts/lib/desktop.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"; stop_virtual_display' EXIT
 source "$root/bench/lib.sh"
-start_virtual_display 150
+start_virtual_display
 export QT_QPA_PLATFORM=xcb
 
 run_bare() { run_probed bare "$bench/bare_qt_window"; }

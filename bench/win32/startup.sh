@@ -27,7 +27,7 @@ bench=$build/bench/win32
 work=$(mktemp -d)
 trap 'rm -rf "$work"; stop_desktop' EXIT
 source "$root/bench/lib.sh"
-start_virtual_display 170
+start_virtual_display
 prepare_wine_prefix
 # Wine's server stays up for the whole run (stop_desktop ends it), so that
 # no start pays for starting it again after a pause.
