@@ -20,8 +20,9 @@ std::uint32_t PaddedRow(std::uint32_t bits) {
 }
 
 // BITMAPINFOHEADER; the height counts the colour bitmap and the mask below it together.
+// `colors` counts the palette's entries, 0 for none or for all 2^bits.
 void PutInfoHeader(std::vector<std::uint8_t>& out, std::uint32_t width, std::uint32_t height,
-                   std::uint32_t bits, std::uint32_t image_bytes) {
+                   std::uint32_t bits, std::uint32_t colors, std::uint32_t image_bytes) {
   Put32(out, 40);
   Put32(out, width);
   Put32(out, 2 * height);
@@ -31,7 +32,7 @@ void PutInfoHeader(std::vector<std::uint8_t>& out, std::uint32_t width, std::uin
   Put32(out, image_bytes);
   Put32(out, 0);
   Put32(out, 0);
-  Put32(out, 0);  // all 2^bits palette entries follow
+  Put32(out, colors);
   Put32(out, 0);
 }
 
@@ -60,7 +61,9 @@ Encoded Encode(const IndexedImage& img) {
   const std::uint32_t xor_bytes = PaddedRow(8 * width) * height;
   const std::uint32_t and_bytes = PaddedRow(width) * height;
   std::vector<std::uint8_t> out;
-  PutInfoHeader(out, width, height, 8, xor_bytes + and_bytes);
+  // Only the entries in use are stored: the smallest image needs fewer than 256.
+  const auto colors = static_cast<std::uint32_t>(img.palette.size());
+  PutInfoHeader(out, width, height, 8, colors == 256 ? 0 : colors, xor_bytes + and_bytes);
   for (const Rgb& c : img.palette) {
     out.insert(out.end(), {c.b, c.g, c.r, 0});
   }
@@ -80,7 +83,7 @@ Encoded Encode(const RgbaImage& img) {
   const std::uint32_t xor_bytes = 4 * width * height;
   const std::uint32_t and_bytes = PaddedRow(width) * height;
   std::vector<std::uint8_t> out;
-  PutInfoHeader(out, width, height, 32, xor_bytes + and_bytes);
+  PutInfoHeader(out, width, height, 32, 0, xor_bytes + and_bytes);
   for (int row = img.height; row-- > 0;) {
     for (int x = 0; x < img.width; ++x) {
       const Rgba p = img.At(x, row);

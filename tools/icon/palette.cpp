@@ -107,8 +107,8 @@ IndexedImage ReduceToPalette(const RgbaImage& picture) {
   IndexedImage out;
   out.width = picture.width;
   out.height = picture.height;
-  std::size_t used = 1;
-  for (const Box& box : boxes) out.palette[used++] = Average(entries, box);
+  out.palette.push_back({0, 0, 0});
+  for (const Box& box : boxes) out.palette.push_back(Average(entries, box));
   out.indices.reserve(picture.pixels.size());
   out.transparent.reserve(picture.pixels.size());
   for (const Rgba p : picture.pixels) {
@@ -118,7 +118,7 @@ IndexedImage ReduceToPalette(const RgbaImage& picture) {
     if (!clear) {
       const Rgb c{p.r, p.g, p.b};
       int best_distance = Distance(c, out.palette[0]);
-      for (std::size_t i = 1; i < used; ++i) {
+      for (std::size_t i = 1; i < out.palette.size(); ++i) {
         const int d = Distance(c, out.palette[i]);
         if (d < best_distance) {
           best = i;

@@ -1,7 +1,6 @@
 // Reduces a picture to at most 256 colours for the 8-bit images of the icon.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -18,7 +17,7 @@ inline bool IsOpaque(Rgba p) {
 struct IndexedImage {
   int width = 0;
   int height = 0;
-  std::array<Rgb, 256> palette{};     // entry 0 is black, the colour under transparent pixels
+  std::vector<Rgb> palette;           // at most 256; entry 0 is black, the colour under transparent pixels
   std::vector<std::uint8_t> indices;  // rows from the top down
   std::vector<bool> transparent;      // the 1-bit mask, same order
 };

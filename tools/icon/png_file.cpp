@@ -107,13 +107,20 @@ std::vector<std::uint8_t> FilteredData(const std::vector<std::vector<std::uint8_
   return data;
 }
 
-// A zlib stream at zlib's strongest setting.
-std::vector<std::uint8_t> Compress(const std::vector<std::uint8_t>& data) {
-  uLongf size = compressBound(static_cast<uLong>(data.size()));
-  std::vector<std::uint8_t> out(size);
-  if (compress2(out.data(), &size, data.data(), static_cast<uLong>(data.size()), Z_BEST_COMPRESSION) != Z_OK)
-    throw std::runtime_error("zlib could not compress the image");
-  out.resize(size);
+// A zlib stream at zlib's strongest level, with the given strategy.
+std::vector<std::uint8_t> Compress(const std::vector<std::uint8_t>& data, int strategy) {
+  z_stream stream{};
+  if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15, 9, strategy) != Z_OK)
+    throw std::runtime_error("zlib could not start compressing");
+  std::vector<std::uint8_t> out(deflateBound(&stream, static_cast<uLong>(data.size())));
+  stream.next_in = const_cast<Bytef*>(data.data());
+  stream.avail_in = static_cast<uInt>(data.size());
+  stream.next_out = out.data();
+  stream.avail_out = static_cast<uInt>(out.size());
+  const int result = deflate(&stream, Z_FINISH);
+  out.resize(stream.total_out);
+  deflateEnd(&stream);
+  if (result != Z_STREAM_END) throw std::runtime_error("zlib could not compress the image");
   return out;
 }
 
@@ -124,8 +131,11 @@ std::vector<std::uint8_t> EncodePng(const RgbaImage& picture) {
   std::vector<std::uint8_t> smallest;
   for (std::optional<Filter> filter : {std::optional<Filter>(), std::optional(kNone), std::optional(kSub),
                                        std::optional(kUp), std::optional(kAverage), std::optional(kPaeth)}) {
-    std::vector<std::uint8_t> compressed = Compress(FilteredData(rows, filter));
-    if (smallest.empty() || compressed.size() < smallest.size()) smallest = std::move(compressed);
+    const std::vector<std::uint8_t> data = FilteredData(rows, filter);
+    for (int strategy : {Z_DEFAULT_STRATEGY, Z_FILTERED}) {
+      std::vector<std::uint8_t> compressed = Compress(data, strategy);
+      if (smallest.empty() || compressed.size() < smallest.size()) smallest = std::move(compressed);
+    }
   }
 
   std::vector<std::uint8_t> header;

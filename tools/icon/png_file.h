@@ -8,8 +8,9 @@
 
 namespace kestrune::icon {
 
-// The bytes of the PNG file. Of the ways to filter the rows, the one that compresses smallest is
-// kept, so that the same picture always gives the same bytes.
+// The bytes of the PNG file. The rows are filtered six ways (each of PNG's five filters for all
+// rows, or for each row the one likeliest to compress best) and compressed two ways; the smallest
+// result is kept.
 std::vector<std::uint8_t> EncodePng(const RgbaImage& picture);
 
 }  // namespace kestrune::icon
