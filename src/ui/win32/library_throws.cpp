@@ -1,19 +1,20 @@
 // The C++ runtime raises its own errors (a vector or string grown past its
 // maximum, an index out of range) through the std::__throw_* functions. In
-// MinGW's runtime these all sit in one object file, and the ones that throw
+// MinGW's runtime most of these sit in one object file, and the ones that throw
 // std::logic_error or std::runtime_error bring in those classes, which keep
 // their message in the old copy-on-write string: that string, and what it
-// drags in after it, would be more than half of the program's own file. This
-// program defines the whole set itself, so the runtime's file is never
-// linked. The errors without a message are thrown as the runtime throws
-// them; those with one are thrown as LibraryError carrying the same text, so
+// drags in after it, would add some 85 KB to the program file. This program
+// defines the whole set itself, so the runtime's file is never linked.
+// Memory errors are thrown as the runtime throws them (std::bad_alloc and
+// std::bad_array_new_length, which cost nothing more); every other error is
+// thrown as LibraryError with the text the runtime's own would carry, so
 // the user reads the same report ("Something went wrong: ..."), since the
 // program catches them all as std::exception.
 #include <cstdarg>
 #include <cstddef>
 #include <exception>
+#include <functional>
 #include <new>
-#include <typeinfo>
 
 namespace {
 
@@ -81,11 +82,18 @@ void __throw_bad_alloc() {
 void __throw_bad_array_new_length() {
   throw bad_array_new_length();
 }
+// The runtime's std::bad_cast and std::bad_typeid would each bring their
+// own object file; their texts are these.
 void __throw_bad_cast() {
-  throw bad_cast();
+  ThrowLibraryError("std::bad_cast");
 }
 void __throw_bad_typeid() {
-  throw bad_typeid();
+  ThrowLibraryError("std::bad_typeid");
+}
+// An empty std::function called; std::bad_function_call sits in another
+// object file of the runtime, with this thrower.
+void __throw_bad_function_call() {
+  ThrowLibraryError("bad_function_call");
 }
 
 void __throw_logic_error(const char* text) {

@@ -51,6 +51,13 @@ TEST(LibraryThrows, CarryTheRuntimesOwnTexts) {
        [] { std::vector<int>().reserve(std::vector<int>().max_size() + 1); }, "vector::reserve"},
       {"a string asked to grow past its largest size",
        [] { std::string().reserve(std::string().max_size() + 1); }, "basic_string::_M_create"},
+      // Thrown by the runtime's locale and type information, which the
+      // program does not use: called directly, with the standard types' texts.
+      {"a failed cast within the runtime", [] { std::__throw_bad_cast(); }, std::bad_cast().what()},
+      {"type information asked of nothing", [] { std::__throw_bad_typeid(); }, std::bad_typeid().what()},
+      // The text of std::bad_function_call, which shares its object file
+      // with the runtime's own thrower and so cannot be linked here.
+      {"an empty function called", [] { std::function<void()>()(); }, "bad_function_call"},
   };
   for (const Case& c : cases) EXPECT_EQ(WhatIsThrown(c.action), c.text) << c.what_fails;
 }
