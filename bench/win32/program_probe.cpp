@@ -7,10 +7,10 @@
 
 #include "first_paint_probe.h"
 #include "main_window.h"
+#include "system_functions.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show_command) {
-  SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
-  SetDllDirectoryW(L"");
+  kestrune::win32::LoadDllsFromSystemFolderOnly();
   HeapSetInformation(nullptr, HeapEnableTerminationOnCorruption, nullptr, 0);
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
