@@ -5,11 +5,18 @@
 namespace kestrune {
 namespace {
 
-// The glyphs, one per printable ASCII character in code order. Each glyph is
-// kGlyphRows rows of equal width: the first kCapHeight rows run from cap
-// height down to the baseline, the last kDescent rows hang below it.
+// A glyph as drawn here: kGlyphRows rows of equal width, '#' ink, '.' blank.
+// The first kCapHeight rows run from cap height down to the baseline, the
+// last kDescent rows hang below it.
+struct GlyphArt {
+  char16_t character;
+  std::array<std::string_view, kGlyphRows> rows;
+};
+
+// The glyphs, one per printable ASCII character in code order. Only the
+// compiler reads them: the program holds them packed, a byte a row (kGlyphs).
 // clang-format off
-constexpr std::array<Glyph, 95> kGlyphs{{
+constexpr std::array<GlyphArt, 95> kGlyphArt{{
     {u' ', {".",
             ".",
             ".",
@@ -777,33 +784,55 @@ constexpr char16_t kFirst = u' ';
 constexpr char16_t kLast = u'~';
 constexpr char16_t kFallback = u'?';
 
-constexpr bool ColumnHasInk(const Glyph& glyph, int column) {
-  for (int row = 0; row < kGlyphRows; ++row) {
-    if (glyph.Ink(column, row)) return true;
+constexpr bool ColumnHasInk(const GlyphArt& glyph, int column) {
+  for (const std::string_view row : glyph.rows) {
+    if (row[static_cast<std::size_t>(column)] == '#') return true;
   }
   return false;
+}
+
+constexpr int WidthOf(const GlyphArt& glyph) {
+  return static_cast<int>(glyph.rows[0].size());
 }
 
 // The table's own rules: every character in its place, rows of one width made
 // of '#' and '.', and ink in the first and last column of every glyph but the
 // space, which has none.
 constexpr bool WellFormed() {
-  for (std::size_t i = 0; i < kGlyphs.size(); ++i) {
-    const Glyph& glyph = kGlyphs[i];
+  for (std::size_t i = 0; i < kGlyphArt.size(); ++i) {
+    const GlyphArt& glyph = kGlyphArt[i];
     if (glyph.character != static_cast<char16_t>(kFirst + i)) return false;
-    if (glyph.Width() < 1) return false;
+    // A row must fit the byte it is packed into.
+    if (WidthOf(glyph) < 1 || WidthOf(glyph) > 8) return false;
     for (std::string_view row : glyph.rows) {
-      if (static_cast<int>(row.size()) != glyph.Width()) return false;
+      if (static_cast<int>(row.size()) != WidthOf(glyph)) return false;
       for (char pixel : row) {
         if (pixel != '#' && pixel != '.') return false;
       }
     }
     const bool blank = glyph.character == u' ';
-    if (ColumnHasInk(glyph, 0) == blank || ColumnHasInk(glyph, glyph.Width() - 1) == blank) return false;
+    if (ColumnHasInk(glyph, 0) == blank || ColumnHasInk(glyph, WidthOf(glyph) - 1) == blank) return false;
   }
-  return kGlyphs.back().character == kLast;
+  return kGlyphArt.back().character == kLast;
 }
 static_assert(WellFormed());
+
+constexpr std::array<Glyph, kGlyphArt.size()> Packed() {
+  std::array<Glyph, kGlyphArt.size()> glyphs{};
+  for (std::size_t i = 0; i < kGlyphArt.size(); ++i) {
+    const GlyphArt& art = kGlyphArt[i];
+    Glyph& glyph = glyphs[i];
+    glyph.character = art.character;
+    glyph.width = static_cast<std::uint8_t>(WidthOf(art));
+    for (std::size_t row = 0; row < art.rows.size(); ++row) {
+      for (std::size_t column = 0; column < art.rows[row].size(); ++column) {
+        if (art.rows[row][column] == '#') glyph.rows[row] |= static_cast<std::uint8_t>(1U << column);
+      }
+    }
+  }
+  return glyphs;
+}
+constexpr std::array<Glyph, kGlyphArt.size()> kGlyphs = Packed();
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "color_table.h"
@@ -20,13 +21,14 @@ inline constexpr int kGlyphSpacing = 1;
 
 struct Glyph {
   char16_t character;
+  std::uint8_t width;
   // rows[0] is the cap-height row, rows[kCapHeight - 1] the baseline and the
-  // rest hang below it. Every row has the glyph's width: '#' ink, '.' blank.
-  std::array<std::string_view, kGlyphRows> rows;
+  // rest hang below it. Bit c of a row is the ink of column c.
+  std::array<std::uint8_t, kGlyphRows> rows;
 
-  constexpr int Width() const { return static_cast<int>(rows[0].size()); }
+  constexpr int Width() const { return width; }
   constexpr bool Ink(int column, int row) const {
-    return rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] == '#';
+    return ((rows[static_cast<std::size_t>(row)] >> column) & 1U) != 0;
   }
 };
 

@@ -1,7 +1,6 @@
 #include "contrast.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace kestrune::ui {
 namespace {
@@ -9,10 +8,25 @@ namespace {
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kBlack{0, 0, 0};
 
+// x to the power 2.4, for x in (0, 1]: x squared times the fifth root of x
+// squared, by Newton's method. std::pow would bring 3 KB of the C library
+// into the Windows program file for this one use.
+double ToThePower2Point4(double x) {
+  const double square = x * x;
+  double root = 1.0;  // from above, each step comes closer
+  for (int step = 0; step < 64; ++step) {
+    const double fourth = root * root * root * root;
+    const double next = (4.0 * root + square / fourth) / 5.0;
+    if (next >= root) break;
+    root = next;
+  }
+  return square * root;
+}
+
 // One sRGB channel as linear light.
 double Linear(std::uint8_t channel) {
   const double c = channel / 255.0;
-  return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  return c <= 0.04045 ? c / 12.92 : ToThePower2Point4((c + 0.055) / 1.055);
 }
 
 std::uint8_t Halfway(std::uint8_t from, std::uint8_t to) {

@@ -249,8 +249,8 @@ void MainWindow::RunClick(ui::ClickAction action) {
       ui::RunReportingFailure(
           ui::kAfterFailedOperation,
           [this] {
-            WindowText chooser(Control(ControlId::ColorChooser));
-            WindowText name_box(Control(ControlId::NameBox));
+            WindowChooser chooser(Control(ControlId::ColorChooser));
+            WindowNameBox name_box(Control(ControlId::NameBox));
             AppendColorCode(chooser, name_box);
           },
           show);
@@ -259,7 +259,7 @@ void MainWindow::RunClick(ui::ClickAction action) {
       ui::RunReportingFailure(
           ui::kAfterFailedOperation,
           [this] {
-            WindowText name_box(Control(ControlId::NameBox));
+            WindowNameBox name_box(Control(ControlId::NameBox));
             Win32Clipboard clipboard(window_);
             CopyNameToClipboard(name_box, clipboard);
           },

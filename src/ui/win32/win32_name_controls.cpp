@@ -41,19 +41,19 @@ class OpenClipboardSession final : public ClipboardSession {
 
 }  // namespace
 
-std::u16string WindowText::Read() {
+std::u16string ReadWindowText(HWND control) {
   SetLastError(ERROR_SUCCESS);
-  const int length = GetWindowTextLengthW(control_);
+  const int length = GetWindowTextLengthW(control);
   if (length == 0 && GetLastError() != ERROR_SUCCESS) ThrowLastError("Could not read the text of a control");
   std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
   SetLastError(ERROR_SUCCESS);
-  const int copied = GetWindowTextW(control_, text.data(), length + 1);
+  const int copied = GetWindowTextW(control, text.data(), length + 1);
   if (copied == 0 && GetLastError() != ERROR_SUCCESS) ThrowLastError("Could not read the text of a control");
   text.resize(static_cast<std::size_t>(copied));
   return FromWide(text);
 }
 
-void WindowText::WriteName(std::u16string_view name) {
+void WindowNameBox::WriteName(std::u16string_view name) {
   if (!SetWindowTextW(control_, ToWide(name).c_str())) ThrowLastError("Could not write the name");
 }
 

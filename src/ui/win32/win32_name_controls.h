@@ -7,16 +7,27 @@
 
 namespace kestrune::win32 {
 
-// Reads and writes the text of any window: the name box and the chooser.
-class WindowText final : public NameBox, public ColorChooser {
+// The text of any window, as the name operations read it.
+std::u16string ReadWindowText(HWND control);
+
+// The name box: an edit control whose text is the name.
+class WindowNameBox final : public NameBox {
  public:
-  explicit WindowText(HWND control) : control_(control) {}
-  std::u16string ReadName() override { return Read(); }
+  explicit WindowNameBox(HWND control) : control_(control) {}
+  std::u16string ReadName() override { return ReadWindowText(control_); }
   void WriteName(std::u16string_view name) override;
-  std::u16string ReadChooserText() override { return Read(); }
 
  private:
-  std::u16string Read();
+  HWND control_;
+};
+
+// The chooser: a combo box whose text names the colour.
+class WindowChooser final : public ColorChooser {
+ public:
+  explicit WindowChooser(HWND control) : control_(control) {}
+  std::u16string ReadChooserText() override { return ReadWindowText(control_); }
+
+ private:
   HWND control_;
 };
 
