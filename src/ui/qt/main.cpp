@@ -5,7 +5,6 @@
 #include "error_text.h"
 #include "main_window.h"
 #include "qt_name_controls.h"
-#include "startup_probe.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -14,7 +13,6 @@ int main(int argc, char* argv[]) {
     kestrune::qt::SystemClipboard clipboard;
     kestrune::qt::MainWindow window(clipboard);
     window.show();
-    kestrune::qt::ExitOnFirstShowIfAsked(window);
     return QApplication::exec();
   } catch (const std::exception& error) {
     kestrune::qt::ReportError(nullptr, error, kestrune::ui::kAfterFailedStart);

@@ -39,9 +39,9 @@ for size in 16 24 32 48 128; do
   [ "$got" = "PNG ${size}x${size}" ] || fail "$png is $got"
 done
 
-# The installed program runs: it opens its window and, asked to, reports
-# having shown it and ends.
-shown=$(KESTRUNE_BENCH_EXIT_ON_SHOW=1 QT_QPA_PLATFORM=offscreen timeout 20 \
-  "$prefix/bin/kestrune-color-name-maker" 2>/dev/null) || fail "the installed program failed"
-[[ "$shown" =~ ^shown\ [0-9]+$ ]] || fail "the installed program said [$shown]"
+# The installed program runs: it opens its window and keeps running until
+# it is stopped (timeout's 124), neither failing nor ending by itself.
+status=0
+QT_QPA_PLATFORM=offscreen timeout 3 "$prefix/bin/kestrune-color-name-maker" >/dev/null 2>&1 || status=$?
+[ "$status" -eq 124 ] || fail "the installed program ended by itself with status $status"
 echo "PASS"
