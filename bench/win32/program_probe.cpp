@@ -3,17 +3,12 @@
 // ends once the window is painted.
 #include <windows.h>
 
-#include <commctrl.h>
-
 #include "first_paint_probe.h"
 #include "main_window.h"
-#include "system_functions.h"
+#include "process_start.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show_command) {
-  kestrune::win32::LoadDllsFromSystemFolderOnly();
-  HeapSetInformation(nullptr, HeapEnableTerminationOnCorruption, nullptr, 0);
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
-  InitCommonControlsEx(&controls);
+  kestrune::win32::PrepareProcess();
   try {
     kestrune::win32::MainWindow window(instance);
     kestrune::bench::FirstPaintProbe probe(window.handle());

@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "click_actions.h"
 #include "color_table.h"
 #include "control_colors.h"
 #include "desktop_contrast.h"
@@ -23,7 +24,6 @@
 #include "legend_image.h"
 #include "legend_pixmap.h"
 #include "name_box_validator.h"
-#include "name_operations.h"
 #include "qt_name_controls.h"
 #include "readme_text.h"
 #include "shell_rules.h"
@@ -315,29 +315,14 @@ bool MainWindow::event(QEvent* event) {
 
 void MainWindow::RunClick(ui::ClickAction action) {
   // A failed step leaves the name as it was; the user is told and goes on.
-  const auto show = [this](const std::string& text) { ShowError(this, text); };
-  switch (action) {
-    case ui::ClickAction::AddColorCode:
-      ui::RunReportingFailure(
-          ui::kAfterFailedOperation,
-          [this] {
-            ComboBoxChooser chooser(*chooser_);
-            LineEditNameBox name_box(*name_box_);
-            AppendColorCode(chooser, name_box);
-          },
-          show);
-      break;
-    case ui::ClickAction::CopyName:
-      ui::RunReportingFailure(
-          ui::kAfterFailedOperation,
-          [this] {
-            LineEditNameBox name_box(*name_box_);
-            CopyNameToClipboard(name_box, clipboard_);
-          },
-          show);
-      break;
-    case ui::ClickAction::None: break;
-  }
+  ui::RunReportingFailure(
+      ui::kAfterFailedOperation,
+      [&] {
+        ComboBoxChooser chooser(*chooser_);
+        LineEditNameBox name_box(*name_box_);
+        ui::RunClickAction(action, {chooser, name_box, clipboard_});
+      },
+      [this](const std::string& text) { ShowError(this, text); });
 }
 
 }  // namespace kestrune::qt

@@ -9,13 +9,13 @@
 
 #include "accessibility.h"
 #include "color_table.h"
+#include "click_actions.h"
 #include "control_classes.h"
 #include "control_colors.h"
 #include "error_report.h"
 #include "failure_report.h"
 #include "legend_bitmap.h"
 #include "name_box_edit.h"
-#include "name_operations.h"
 #include "readme_text.h"
 #include "resource_ids.h"
 #include "shell_rules.h"
@@ -243,30 +243,15 @@ void MainWindow::OnCommand(int id, int code) {
 
 void MainWindow::RunClick(ui::ClickAction action) {
   // A failed step leaves the name as it was; the user is told and goes on.
-  const auto show = [this](const std::string& text) { ShowError(window_, text); };
-  switch (action) {
-    case ui::ClickAction::AddColorCode:
-      ui::RunReportingFailure(
-          ui::kAfterFailedOperation,
-          [this] {
-            WindowChooser chooser(Control(ControlId::ColorChooser));
-            WindowNameBox name_box(Control(ControlId::NameBox));
-            AppendColorCode(chooser, name_box);
-          },
-          show);
-      break;
-    case ui::ClickAction::CopyName:
-      ui::RunReportingFailure(
-          ui::kAfterFailedOperation,
-          [this] {
-            WindowNameBox name_box(Control(ControlId::NameBox));
-            Win32Clipboard clipboard(window_);
-            CopyNameToClipboard(name_box, clipboard);
-          },
-          show);
-      break;
-    case ui::ClickAction::None: break;
-  }
+  ui::RunReportingFailure(
+      ui::kAfterFailedOperation,
+      [&] {
+        WindowChooser chooser(Control(ControlId::ColorChooser));
+        WindowNameBox name_box(Control(ControlId::NameBox));
+        Win32Clipboard clipboard(window_);
+        ui::RunClickAction(action, {chooser, name_box, clipboard});
+      },
+      [this](const std::string& text) { ShowError(window_, text); });
 }
 
 std::optional<ControlId> MainWindow::ControlOf(HWND window) const {
