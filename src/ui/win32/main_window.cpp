@@ -85,15 +85,26 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC window_proc) {
 MainWindow::MainWindow(HINSTANCE instance, const GdiObjects& gdi) : gdi_(gdi), instance_(instance) {
   RegisterWindowClass(instance, &WindowProc);
   const auto& form = ui::MainForm();
-  const SIZE size = WindowSizeFor(USER_DEFAULT_SCREEN_DPI);
+  // Made hidden at its size for the system's resolution, which is the
+  // screen's wherever there is one screen or one resolution; resized only
+  // when the screen it opens on has another.
+  const int expected_dpi = DpiOfSystem();
+  const SIZE size = WindowSizeFor(expected_dpi);
   // WM_NCCREATE ties the window to this object and sets window_.
   if (CreateWindowExW(kWindowExStyle, kClassName, ToWide(form.title).c_str(), kWindowStyle, CW_USEDEFAULT,
                       CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr, instance, this) == nullptr)
     ThrowLastError("Could not create the main window");
   try {
-    CreateControls(instance);
-    // The screen the window opens on may not be at 96 dots per inch.
-    ApplyDpi(MakeDpiResources(DpiOfWindow(window_)));
+    const int dpi = DpiOfWindow(window_);
+    if (dpi != expected_dpi) {
+      const SIZE scaled = WindowSizeFor(dpi);
+      SetWindowPos(window_, nullptr, 0, 0, scaled.cx, scaled.cy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    }
+    // Everything for that resolution first, so that each control is made
+    // once, in place and in its font, before its content.
+    DpiResources resources = MakeDpiResources(dpi);
+    CreateControls(instance, resources);
+    KeepDpiResources(std::move(resources));
   } catch (...) {
     // No destructor runs for an object that was never made: the window,
     // which calls on this object, must not outlive it.
@@ -101,8 +112,6 @@ MainWindow::MainWindow(HINSTANCE instance, const GdiObjects& gdi) : gdi_(gdi), i
     DestroyWindow(window_);
     throw;
   }
-  const SIZE scaled = WindowSizeFor(dpi_);
-  SetWindowPos(window_, nullptr, 0, 0, scaled.cx, scaled.cy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
 }
 
 MainWindow::~MainWindow() {
@@ -124,20 +133,28 @@ void MainWindow::Show(int show_command) {
   SetFocus(Control(ui::TabStops().front()));
 }
 
-void MainWindow::CreateControls(HINSTANCE instance) {
+void MainWindow::CreateControls(HINSTANCE instance, const DpiResources& resources) {
   // Each new child goes below its earlier siblings, so creating the controls
   // in their stacking order stacks them as described.
   for (const auto& c : ui::MainForm().controls) {
     const ControlClass kind = ClassFor(c);
     const HWND parent = c.parent ? Control(*c.parent) : window_;
-    const HWND control =
-        CreateWindowExW(kind.ex_style, kind.name, ToWide(c.text).c_str(), kind.style, 0, 0, 0, 0, parent,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(CommandId(c.id))), instance, nullptr);
+    const ui::PixelRect place = ui::ToPixels(c.twips, resources.dpi);
+    const HFONT font = resources.styles->FontFor(c.font);
+    // Content that is laid out (the read-me text, the chooser's) comes once
+    // the control has its font; a caption is only kept until it is drawn.
+    const bool text_later = c.content != ui::Content::None;
+    const HWND control = CreateWindowExW(
+        kind.ex_style, kind.name, text_later ? L"" : ToWide(c.text).c_str(), kind.style, place.left, place.top,
+        place.width, place.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(CommandId(c.id))), instance,
+        nullptr);
     if (control == nullptr) ThrowLastError("Could not create the control " + std::string(c.name));
     controls_[static_cast<std::size_t>(c.id)] = control;
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 
     if (c.kind == ControlKind::Frame)
       SetWindowSubclass(control, &MainWindow::FrameProc, 0, reinterpret_cast<DWORD_PTR>(this));
+    if (c.kind == ControlKind::ComboBox) FitComboBox(control, place.height);
     if (c.max_length != 0) {
       // The box for the name: the edit control's limit stops plain typing,
       // the name box's own behaviour keeps every other way in whole.
@@ -154,7 +171,7 @@ void MainWindow::CreateControls(HINSTANCE instance) {
         if (const auto initial = ui::InitialChoice(c)) SendMessageW(control, CB_SETCURSEL, *initial, 0);
         SetWindowTextW(control, ToWide(c.text).c_str());
         break;
-      case ui::Content::ColorLegend:
+      case ui::Content::ColorLegend: ShowLegend(control, resources.legend.get(), place); break;
       case ui::Content::None: break;
     }
   }
@@ -170,16 +187,17 @@ void MainWindow::ApplyDpi(DpiResources resources) {
   for (const auto& c : ui::MainForm().controls) {
     const HWND control = Control(c.id);
     const ui::PixelRect place = ui::ToPixels(c.twips, dpi);
-    const int width = place.width;
-    const int height = place.height;
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(resources.styles->FontFor(c.font)), FALSE);
-    SetWindowPos(control, nullptr, place.left, place.top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-    if (c.kind == ControlKind::ComboBox) FitComboBox(control, height);
-    if (c.content == ui::Content::ColorLegend) {
-      SendMessageW(control, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(resources.legend.get()));
-      SetWindowPos(control, nullptr, 0, 0, width, height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
-    }
+    SetWindowPos(control, nullptr, place.left, place.top, place.width, place.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    if (c.kind == ControlKind::ComboBox) FitComboBox(control, place.height);
+    if (c.content == ui::Content::ColorLegend) ShowLegend(control, resources.legend.get(), place);
   }
+  KeepDpiResources(std::move(resources));
+  InvalidateRect(window_, nullptr, TRUE);
+}
+
+void MainWindow::KeepDpiResources(DpiResources resources) {
   SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(resources.big_icon.get()));
   SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(resources.small_icon.get()));
   // The old fonts, picture and icons go only now that nothing uses them.
@@ -187,16 +205,26 @@ void MainWindow::ApplyDpi(DpiResources resources) {
   legend_ = std::move(resources.legend);
   big_icon_ = std::move(resources.big_icon);
   small_icon_ = std::move(resources.small_icon);
-  dpi_ = dpi;
+  dpi_ = resources.dpi;
   drawing_failure_told_ = false;
-  InvalidateRect(window_, nullptr, TRUE);
+}
+
+void MainWindow::ShowLegend(HWND picture, HBITMAP legend, const ui::PixelRect& place) {
+  SendMessageW(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(legend));
+  // Some systems size a picture control to its new picture; it keeps the
+  // described size, with the picture centred in it.
+  RECT rect{};
+  GetWindowRect(picture, &rect);
+  if (rect.right - rect.left != place.width || rect.bottom - rect.top != place.height)
+    SetWindowPos(picture, nullptr, 0, 0, place.width, place.height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
 }
 
 void MainWindow::FitComboBox(HWND combo, int height) {
-  // The closed combo box's height follows its selection field: adjust the
-  // field until the whole box is as tall as described. How a requested field
-  // height turns into the box's height differs between systems, so measure
-  // after each request.
+  // The closed combo box's height follows its selection field: one request
+  // for the field, measured from the box as it is, fits it where the system
+  // makes the field as tall as it reports it. Wine makes it 2 pixels taller
+  // than asked, so there a second request, measured again, follows. Nothing
+  // more is asked once the box has its height.
   auto request = SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
   for (int round = 0; round < 4; ++round) {
     RECT rect{};
@@ -208,7 +236,7 @@ void MainWindow::FitComboBox(HWND combo, int height) {
   }
   // The open list shows so many rows: Common Controls 6 counts them
   // (CB_SETMINVISIBLE); older ones take the window's height, which for a
-  // drop-down combo box includes its list.
+  // drop-down combo box includes its list (the box keeps its own height).
   SendMessageW(combo, CB_SETMINVISIBLE, ui::kChooserVisibleRows, 0);
   const auto row = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0));
   RECT closed{};

@@ -67,14 +67,22 @@ class MainWindow {
     UniqueIcon small_icon;  // title bar and taskbar
   };
 
-  void CreateControls(HINSTANCE instance);
+  // Makes each control at its place at `resources`' resolution, gives it
+  // its font and then its content, once each.
+  void CreateControls(HINSTANCE instance, const DpiResources& resources);
   // Throws PlatformError naming what could not be made.
   DpiResources MakeDpiResources(int dpi) const;
-  // Lays the controls out with `resources` and keeps them; cannot fail.
+  // Lays the made controls out anew with `resources` and keeps them; cannot
+  // fail.
   void ApplyDpi(DpiResources resources);
+  // Gives the window its icons from `resources` and keeps them all, letting
+  // the ones they replace go.
+  void KeepDpiResources(DpiResources resources);
   // Makes the closed combo box `height` tall and its open list show
-  // ui::kChooserVisibleRows rows.
+  // ui::kChooserVisibleRows rows, changing only what differs.
   void FitComboBox(HWND combo, int height);
+  // Shows the legend in the picture control, which keeps its place's size.
+  static void ShowLegend(HWND picture, HBITMAP legend, const ui::PixelRect& place);
   void RememberFocus();
   // Gives the focus to `preferred` if it is a control that can take it, else
   // to the one remembered, else to the first tab stop.
