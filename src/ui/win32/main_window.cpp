@@ -178,8 +178,14 @@ void MainWindow::CreateControls(HINSTANCE instance, const DpiResources& resource
 }
 
 MainWindow::DpiResources MainWindow::MakeDpiResources(int dpi) const {
-  return {dpi, std::make_unique<ControlStyles>(dpi, gdi_), MakeLegendBitmap(dpi, gdi_),
-          LoadProgramIcon(instance_, SM_CXICON, dpi), LoadProgramIcon(instance_, SM_CXSMICON, dpi)};
+  DpiResources resources{dpi, std::make_unique<ControlStyles>(dpi, gdi_), MakeLegendBitmap(dpi, gdi_), {}, {}};
+  // At the system's resolution the window class's icons are the ones the
+  // window needs: none of its own is loaded or set.
+  if (dpi != DpiOfSystem()) {
+    resources.big_icon = LoadProgramIcon(instance_, SM_CXICON, dpi);
+    resources.small_icon = LoadProgramIcon(instance_, SM_CXSMICON, dpi);
+  }
+  return resources;
 }
 
 void MainWindow::ApplyDpi(DpiResources resources) {
@@ -198,8 +204,12 @@ void MainWindow::ApplyDpi(DpiResources resources) {
 }
 
 void MainWindow::KeepDpiResources(DpiResources resources) {
-  SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(resources.big_icon.get()));
-  SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(resources.small_icon.get()));
+  // Without icons of its own (none given, or none any more) the window
+  // shows its class's.
+  if (resources.big_icon || big_icon_)
+    SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(resources.big_icon.get()));
+  if (resources.small_icon || small_icon_)
+    SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(resources.small_icon.get()));
   // The old fonts, picture and icons go only now that nothing uses them.
   styles_ = std::move(resources.styles);
   legend_ = std::move(resources.legend);

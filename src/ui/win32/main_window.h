@@ -63,6 +63,7 @@ class MainWindow {
     int dpi;
     std::unique_ptr<ControlStyles> styles;
     UniqueBitmap legend;
+    // None at the system's resolution, where the window class's serve.
     UniqueIcon big_icon;    // title bar and Alt+Tab
     UniqueIcon small_icon;  // title bar and taskbar
   };

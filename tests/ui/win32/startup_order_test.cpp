@@ -122,8 +122,10 @@ TEST_F(StartupOrderTest, EachControlIsMadeInPlaceAndGetsItsFontOnceBeforeItsCont
   window_ = std::make_unique<MainWindow>(GetModuleHandleW(nullptr));
   log.Stop();
 
-  // Made at its size for the screen's resolution: never moved or resized.
+  // Made at its size for the screen's resolution: never moved or resized;
+  // its class's icons are the ones for that resolution, set when it was made.
   EXPECT_EQ(MovesIn(log.Of(window_->handle())), 0) << Summary(log.Of(window_->handle()));
+  EXPECT_EQ(CountOf(log.Of(window_->handle()), WM_SETICON), 0);
   for (const auto& c : ui::MainForm().controls) {
     SCOPED_TRACE(c.name);
     const auto entries = log.Of(Get(c.id));
