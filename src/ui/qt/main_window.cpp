@@ -218,13 +218,16 @@ MainWindow::MainWindow(Clipboard& clipboard, QWidget* parent) : QWidget(parent),
   setWindowIcon(QIcon(QStringLiteral(":/icons/kestrune.ico")));
   setFixedSize(Pixels(form.client_width), Pixels(form.client_height));
 
-  for (const auto& c : form.controls) Create(c);
+  // Each control gets its font and colours as it is made, before its
+  // content, so that the read-me text is laid out once.
+  contrast_ = new DesktopContrast(this);
+  const ui::SystemPalette system = SystemColors();
+  setPalette(WindowPalette(system));
+  for (const auto& c : form.controls) Create(c, system);
   // A widget raised goes over all its siblings: raising the bottom one first
   // stacks them as described.
   for (auto c = form.controls.rbegin(); c != form.controls.rend(); ++c) Control(c->id)->raise();
-  contrast_ = new DesktopContrast(this);
   connect(contrast_, &DesktopContrast::Changed, this, &MainWindow::ApplyFontsAndColors);
-  ApplyFontsAndColors();
   OrderFocus();
 
   name_box_ = qobject_cast<QLineEdit*>(Control(ControlId::NameBox));
@@ -239,11 +242,11 @@ MainWindow::MainWindow(Clipboard& clipboard, QWidget* parent) : QWidget(parent),
   }
 }
 
-QWidget* MainWindow::Create(const ui::ControlDescription& c) {
+QWidget* MainWindow::Create(const ui::ControlDescription& c, const ui::SystemPalette& system) {
   QWidget*& slot = controls_[static_cast<std::size_t>(c.id)];
   if (slot != nullptr) return slot;
   // A frame holds its controls, placed from its own top-left corner.
-  QWidget* parent = c.parent ? Create(ui::Describe(*c.parent)) : this;
+  QWidget* parent = c.parent ? Create(ui::Describe(*c.parent), system) : this;
   QWidget* widget = NewWidget(c, parent);
   widget->setObjectName(QString::fromLatin1(c.name.data(), static_cast<qsizetype>(c.name.size())));
   widget->setGeometry(GeometryOf(c));
@@ -252,6 +255,7 @@ QWidget* MainWindow::Create(const ui::ControlDescription& c) {
   widget->setAccessibleName(ToQString(c.accessible_name));
   widget->setAccessibleDescription(ToQString(c.accessible_description));
   if (c.kind == ControlKind::ComboBox && !c.accessible_name.empty()) AddNamingLabel(*widget, c);
+  ApplyFontAndColors(*widget, c, system);
   FillContent(*widget, c);
   slot = widget;
   return widget;
@@ -289,19 +293,29 @@ void MainWindow::OrderFocus() {
   Control(stops.front())->setFocus();
 }
 
-void MainWindow::ApplyFontsAndColors() {
-  const ui::SystemPalette system = DesktopPalette(QGuiApplication::palette(), contrast_->HighContrast());
+ui::SystemPalette MainWindow::SystemColors() const {
+  return DesktopPalette(QGuiApplication::palette(), contrast_->HighContrast());
+}
+
+QPalette MainWindow::WindowPalette(const ui::SystemPalette& system) {
   QPalette own;
   if (const auto background = ui::FormBackground(system)) own.setColor(QPalette::Window, ToQColor(*background));
-  setPalette(own);
-  for (const auto& c : ui::MainForm().controls) {
-    QWidget* widget = Control(c.id);
-    widget->setFont(FontFor(c.font));
-    widget->setPalette(PaletteFor(c, ui::ColorsOf(c, system)));
-    // A frame paints its own background, as it may stand over another.
-    widget->setAutoFillBackground(c.background.kind != ColorSpec::Kind::Default &&
-                                  BackgroundRole(c.kind) == QPalette::Window);
-  }
+  return own;
+}
+
+void MainWindow::ApplyFontAndColors(QWidget& widget, const ui::ControlDescription& c,
+                                    const ui::SystemPalette& system) {
+  widget.setFont(FontFor(c.font));
+  widget.setPalette(PaletteFor(c, ui::ColorsOf(c, system)));
+  // A frame paints its own background, as it may stand over another.
+  widget.setAutoFillBackground(c.background.kind != ColorSpec::Kind::Default &&
+                               BackgroundRole(c.kind) == QPalette::Window);
+}
+
+void MainWindow::ApplyFontsAndColors() {
+  const ui::SystemPalette system = SystemColors();
+  setPalette(WindowPalette(system));
+  for (const auto& c : ui::MainForm().controls) ApplyFontAndColors(*Control(c.id), c, system);
 }
 
 bool MainWindow::event(QEvent* event) {

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 
+#include "control_colors.h"
 #include "form_description.h"
 #include "name_controls.h"
 
@@ -31,9 +32,17 @@ class MainWindow final : public QWidget {
   bool event(QEvent* event) override;
 
  private:
-  QWidget* Create(const ui::ControlDescription& c);
+  // Makes the control (and the frame holding it first), in its font and
+  // colours, then gives it its content.
+  QWidget* Create(const ui::ControlDescription& c, const ui::SystemPalette& system);
   void FillContent(QWidget& widget, const ui::ControlDescription& c);
   void OrderFocus();
+  // The desktop's colours as the colour rule takes them, high contrast
+  // included.
+  ui::SystemPalette SystemColors() const;
+  static QPalette WindowPalette(const ui::SystemPalette& system);
+  static void ApplyFontAndColors(QWidget& widget, const ui::ControlDescription& c,
+                                 const ui::SystemPalette& system);
   // Fonts and colours follow the application's, and high contrast the
   // desktop's theme, which may change while the program runs; this applies
   // them all anew.
