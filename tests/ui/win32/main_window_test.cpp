@@ -331,41 +331,18 @@ struct Ink {
   int right = 0;
 };
 
-// What a rectangle of `dc` shows, as 32-bit pixels, top row first.
-std::vector<DWORD> PixelsOf(HDC dc, RECT r) {
-  const int width = r.right - r.left;
-  const int height = r.bottom - r.top;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  const HDC memory = CreateCompatibleDC(dc);
-  const HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, dc, r.left, r.top, SRCCOPY);
-  GdiFlush();
-  const auto* first = static_cast<const DWORD*>(bits);
-  std::vector<DWORD> pixels(first,
-                            first + static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  SelectObject(memory, old);
-  DeleteDC(memory);
-  DeleteObject(bitmap);
-  return pixels;
-}
-
-Ink InkOf(const std::vector<DWORD>& pixels, int width) {
-  Ink ink{0, width, -1};
-  for (std::size_t i = 0; i < pixels.size(); ++i) {
-    const DWORD p = pixels[i];
-    if ((p & 0xFF) + ((p >> 8) & 0xFF) + ((p >> 16) & 0xFF) >= 3 * 96) continue;
-    const int x = static_cast<int>(i % static_cast<std::size_t>(width));
-    ++ink.count;
-    ink.left = std::min(ink.left, x);
-    ink.right = std::max(ink.right, x);
-  }
+// The dark pixels of a picture: those whose channels add up to less than
+// three times 96.
+Ink InkOf(const Image& picture) {
+  Ink ink{0, picture.width, -1};
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) {
+      const Rgb p = picture.At(x, y);
+      if (p.r + p.g + p.b >= 3 * 96) continue;
+      ++ink.count;
+      ink.left = std::min(ink.left, x);
+      ink.right = std::max(ink.right, x);
+    }
   return ink;
 }
 
@@ -382,7 +359,7 @@ Ink InkOfCaption(const std::wstring& text, HFONT font, int width, int height) {
   SetTextColor(dc, RGB(0, 0, 0));
   SetBkMode(dc, TRANSPARENT);
   DrawTextW(dc, text.c_str(), -1, &all, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-  const Ink ink = InkOf(PixelsOf(dc, all), width);
+  const Ink ink = InkOf(CaptureDc(dc, all));
   SelectObject(dc, old_font);
   SelectObject(dc, old_bitmap);
   DeleteObject(bitmap);
@@ -401,9 +378,7 @@ TEST_F(MainWindowTest, CopyNameCaptionIsDrawnInTheButtonsOwnFont) {
   InflateRect(&r, -3, -3);  // inside the button's edge and focus rectangle
   const int width = r.right - r.left;
   const int height = r.bottom - r.top;
-  const HDC screen = GetDC(nullptr);
-  const Ink shown = InkOf(PixelsOf(screen, r), width);
-  ReleaseDC(nullptr, screen);
+  const Ink shown = InkOf(CaptureScreen(r));
 
   const auto font = [](HWND w) { return reinterpret_cast<HFONT>(SendMessageW(w, WM_GETFONT, 0, 0)); };
   const Ink own = InkOfCaption(TextOf(button), font(button), width, height);

@@ -37,10 +37,9 @@ RECT ClientRectOf(HWND main, HWND control) {
   return rect;
 }
 
-Image CaptureScreen(const RECT& r) {
+Image CaptureDc(HDC dc, const RECT& r) {
   const int width = r.right - r.left, height = r.bottom - r.top;
-  const HDC screen = GetDC(nullptr);
-  const HDC memory = CreateCompatibleDC(screen);
+  const HDC memory = CreateCompatibleDC(dc);
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
   info.bmiHeader.biWidth = width;
@@ -48,9 +47,9 @@ Image CaptureScreen(const RECT& r) {
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   void* bits = nullptr;
-  const HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   const HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+  BitBlt(memory, 0, 0, width, height, dc, r.left, r.top, SRCCOPY);
   GdiFlush();
   Image image(width, height, {});
   const auto* pixels = static_cast<const unsigned char*>(bits);
@@ -64,6 +63,12 @@ Image CaptureScreen(const RECT& r) {
   SelectObject(memory, old);
   DeleteObject(bitmap);
   DeleteDC(memory);
+  return image;
+}
+
+Image CaptureScreen(const RECT& r) {
+  const HDC screen = GetDC(nullptr);
+  Image image = CaptureDc(screen, r);
   ReleaseDC(nullptr, screen);
   return image;
 }

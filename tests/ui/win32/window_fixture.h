@@ -25,6 +25,8 @@ std::wstring TextOf(HWND window);
 std::wstring ClassOf(HWND window);
 // A window's rectangle in the main window's client coordinates.
 RECT ClientRectOf(HWND main, HWND control);
+// What a rectangle of a device context shows, top row first.
+Image CaptureDc(HDC dc, const RECT& r);
 // The screen's pixels inside a rectangle of the screen, or a window, top
 // row first.
 Image CaptureScreen(const RECT& on_screen);
