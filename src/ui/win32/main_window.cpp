@@ -127,8 +127,7 @@ void MainWindow::Show(int show_command) {
   // milliseconds), and before the focus lands, when a screen reader asks.
   if (!named_for_screen_readers_) {
     named_for_screen_readers_ = true;
-    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
-    accessible_names_ = NameControlsForScreenReaders(controls_, instance, window_);
+    accessible_names_ = NameControlsForScreenReaders(controls_, instance_, window_);
   }
   SetFocus(Control(ui::TabStops().front()));
 }

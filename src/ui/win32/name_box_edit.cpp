@@ -10,29 +10,17 @@
 #include "name_entry.h"
 #include "name_limit.h"
 #include "win32_error.h"
+#include "win32_name_controls.h"
 
 namespace kestrune::win32 {
 namespace {
 
 constexpr UINT_PTR kSubclassId = 1;
 // The character Windows' edit control inserts for Ctrl+Backspace.
-constexpr wchar_t kDelete = 0x7F;
+constexpr char16_t kDelete = 0x7F;
 
 LRESULT CALLBACK NameBoxProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                              DWORD_PTR pending_high);
-
-constexpr bool IsHighSurrogate(wchar_t unit) {
-  return unit >= 0xD800 && unit <= 0xDBFF;
-}
-constexpr bool IsLowSurrogate(wchar_t unit) {
-  return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
-std::u16string TextOf(HWND edit) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
-  return FromWide(text);
-}
 
 struct Selection {
   std::size_t start = 0;
@@ -54,7 +42,7 @@ LRESULT Default(HWND edit, UINT message, WPARAM wparam, LPARAM lparam) {
 // Puts `inserted` in place of the selection, as much of it as fits in whole
 // characters; when nothing of it fits, nothing changes and the caret stays.
 LRESULT ReplaceSelection(HWND edit, std::u16string_view inserted, WPARAM can_undo) {
-  const std::u16string text = TextOf(edit);
+  const std::u16string text = ReadWindowText(edit);
   const Selection selection = SelectionOf(edit);
   const std::size_t start = std::min(selection.start, text.size());
   const std::size_t end = std::clamp(selection.end, start, text.size());
@@ -120,7 +108,7 @@ std::u16string ClipboardFirstLine(HWND edit) {
 void DeleteWordBeforeCaret(HWND edit) {
   Selection selection = SelectionOf(edit);
   if (selection.start == selection.end) {
-    selection.start = ui::WordStartBefore(TextOf(edit), selection.end);
+    selection.start = ui::WordStartBefore(ReadWindowText(edit), selection.end);
     if (selection.start == selection.end) return;
     SendMessageW(edit, EM_SETSEL, selection.start, static_cast<LPARAM>(selection.end));
   }
@@ -130,15 +118,15 @@ void DeleteWordBeforeCaret(HWND edit) {
 // A character typed: a surrogate pair arrives as two messages and goes in
 // only whole, both halves or neither.
 LRESULT OnCharacter(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, DWORD_PTR pending_high) {
-  const auto unit = static_cast<wchar_t>(wparam);
+  const auto unit = static_cast<char16_t>(wparam);
   if (unit == kDelete) return 0;
-  const auto waiting = static_cast<wchar_t>(pending_high);
+  const auto waiting = static_cast<char16_t>(pending_high);
   if (IsHighSurrogate(unit) || waiting != 0)
     SetWindowSubclass(edit, &NameBoxProc, kSubclassId, IsHighSurrogate(unit) ? unit : 0);
   if (IsHighSurrogate(unit)) return 0;
   if (IsLowSurrogate(unit)) {
     if (waiting == 0) return 0;  // half a pair alone never goes in
-    const std::u16string pair{static_cast<char16_t>(waiting), static_cast<char16_t>(unit)};
+    const std::u16string pair{waiting, unit};
     return ReplaceSelection(edit, pair, TRUE);
   }
   return Default(edit, message, wparam, lparam);
