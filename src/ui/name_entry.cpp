@@ -14,6 +14,21 @@ constexpr bool IsSeparator(char16_t unit) {
 
 }  // namespace
 
+std::u16string TextFromOutside(std::u16string_view text) {
+  std::u16string kept;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t unit = text[i];
+    if (unit == u'\r' || unit == u'\n' || unit == u'\0') break;
+    if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+      kept += text.substr(i, 2);
+      ++i;
+    } else if (unit != u'\t' && !IsHighSurrogate(unit) && !IsLowSurrogate(unit)) {
+      kept += unit;
+    }
+  }
+  return kept;
+}
+
 std::u16string_view HeadThatFits(std::u16string_view head, std::u16string_view tail) {
   // With the tail in front, the limit that ClipName applies falls inside the
   // head, where its rule for a pair standing across the limit is wanted.

@@ -1,13 +1,23 @@
 // How a name box takes what the user types or pastes and what other
-// programs write into it, the same in every shell: within the name's limit
-// in whole characters, by the core's one clipping rule; and what
-// Ctrl+Backspace deletes.
+// programs write into it, the same in every shell: one line of text without
+// TABs or halves of characters, within the name's limit in whole
+// characters, by the core's one clipping rule; and what Ctrl+Backspace
+// deletes.
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace kestrune::ui {
+
+// What may enter the name of a text from outside the box (pasted, dropped,
+// written by another program or a screen reader): the text up to its first
+// CR, LF or NUL, with TABs and lone surrogate halves dropped. A configuration
+// file's line cannot hold those; the colour codes (the other control
+// characters) stay, so that a name that has colours can be pasted. The
+// name's limit applies afterwards.
+std::u16string TextFromOutside(std::u16string_view text);
 
 // What stays of `head`, the box's text up to the caret once something has
 // gone in before the caret, when `tail`, the text after the caret, is kept

@@ -1,5 +1,6 @@
-// How a name box takes text: whole characters within the limit, the tail
-// after the caret kept; and where Ctrl+Backspace starts deleting.
+// How a name box takes text: one line from outside without TABs or halves
+// of characters, whole characters within the limit, the tail after the caret
+// kept; and where Ctrl+Backspace starts deleting.
 #include "name_entry.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,37 @@
 namespace kestrune::ui {
 namespace {
 
-const std::u16string kGrin = u"\U0001F600";  // a surrogate pair
+const std::u16string kGrin = u"\U0001F600";        // a surrogate pair
+constexpr char16_t kHigh = 0xD83D, kLow = 0xDE00;  // its halves
+
+TEST(TextFromOutside, EndsAtTheFirstLineEndAndDropsTabsAndLoneHalves) {
+  using namespace std::string_literals;
+  struct Case {
+    const char* what;
+    std::u16string text, kept;
+  };
+  const Case cases[] = {
+      {"plain text", u"Bob", u"Bob"},
+      {"CR ends it", u"x\ry\tz", u"x"},
+      {"LF ends it", u"Bob\nsecond", u"Bob"},
+      {"CR LF ends it", u"a\tb\r\nsecond", u"ab"},
+      {"NUL ends it", u"ab\0cd"s, u"ab"},
+      {"TAB dropped", u"a\tb", u"ab"},
+      {"lone halves dropped, low and high", u"a"s + kLow + u"b" + kHigh + u"c", u"abc"},
+      {"high half alone at the end", u"ab"s + kHigh, u"ab"},
+      {"two high halves: the second pairs", u"a"s + kHigh + kHigh + kLow, u"a" + kGrin},
+      {"pairs kept", kGrin + u"b" + kGrin, kGrin + u"b" + kGrin},
+      {"halves parted by a line end", u"a"s + kHigh + u"\r" + kLow, u"a"},
+      {"colour codes kept", u"Bob\x01\x02\x1F\x0B\x0C", u"Bob\x01\x02\x1F\x0B\x0C"},
+      {"not clipped: the limit comes afterwards", u"abcdefghijklmnopqrst", u"abcdefghijklmnopqrst"},
+      {"a line end first", u"\nBob", u""},
+      {"nothing at all", u"", u""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(TextFromOutside(c.text), c.kept);
+  }
+}
 
 TEST(HeadThatFits, CutsTheInsertedTextInWholeCharactersAndKeepsTheTail) {
   struct Case {
