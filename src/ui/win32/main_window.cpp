@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "accessibility.h"
+#include "clipboard.h"
 #include "color_table.h"
 #include "click_actions.h"
 #include "control_classes.h"
@@ -15,14 +16,14 @@
 #include "error_report.h"
 #include "failure_report.h"
 #include "legend_bitmap.h"
-#include "name_box_edit.h"
+#include "name_box.h"
+#include "name_controls.h"
 #include "readme_text.h"
 #include "resource_ids.h"
 #include "shell_rules.h"
 #include "system_functions.h"
 #include "twips.h"
 #include "win32_error.h"
-#include "win32_name_controls.h"
 
 namespace kestrune::win32 {
 namespace {
@@ -283,9 +284,9 @@ void MainWindow::RunClick(ui::ClickAction action) {
   ui::RunReportingFailure(
       ui::kAfterFailedOperation,
       [&] {
-        WindowChooser chooser(Control(ControlId::ColorChooser));
-        WindowNameBox name_box(Control(ControlId::NameBox));
-        Win32Clipboard clipboard(window_);
+        ChooserView chooser(Control(ControlId::ColorChooser));
+        NameBoxView name_box(Control(ControlId::NameBox));
+        SystemClipboard clipboard(window_);
         ui::RunClickAction(action, {chooser, name_box, clipboard});
       },
       [this](const std::string& text) { ShowError(window_, text); });

@@ -1,16 +1,17 @@
-#include "name_box_edit.h"
+#include "name_box.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 #include <string>
 
+#include "clipboard.h"
 #include "error_report.h"
 #include "failure_report.h"
+#include "name_controls.h"
 #include "name_entry.h"
 #include "name_limit.h"
 #include "win32_error.h"
-#include "win32_name_controls.h"
 
 namespace kestrune::win32 {
 namespace {
@@ -54,55 +55,13 @@ LRESULT ReplaceSelection(HWND edit, std::u16string_view inserted, WPARAM can_und
   return Default(edit, EM_REPLACESEL, can_undo, reinterpret_cast<LPARAM>(going_in.c_str()));
 }
 
-// The clipboard held open, and its text held locked, for as long as they
-// are read.
-class OpenClipboardFor {
- public:
-  explicit OpenClipboardFor(HWND owner) : open_(OpenClipboard(owner) != FALSE) {}
-  OpenClipboardFor(const OpenClipboardFor&) = delete;
-  OpenClipboardFor& operator=(const OpenClipboardFor&) = delete;
-  ~OpenClipboardFor() {
-    if (open_) CloseClipboard();
-  }
-  bool open() const { return open_; }
-
- private:
-  bool open_;
-};
-
-class LockedText {
- public:
-  explicit LockedText(HANDLE data)
-      : data_(data), units_(data != nullptr ? static_cast<const wchar_t*>(GlobalLock(data)) : nullptr) {}
-  LockedText(const LockedText&) = delete;
-  LockedText& operator=(const LockedText&) = delete;
-  ~LockedText() {
-    if (units_ != nullptr) GlobalUnlock(data_);
-  }
-  // The text ends at its terminator, or at the end of the memory holding it.
-  std::wstring_view text() const {
-    if (units_ == nullptr) return {};
-    const std::size_t room = GlobalSize(data_) / sizeof(wchar_t);
-    std::size_t length = 0;
-    while (length < room && units_[length] != L'\0') ++length;
-    return {units_, length};
-  }
-
- private:
-  HANDLE data_;
-  const wchar_t* units_;
-};
-
 // The clipboard's text up to its first line end, as a single-line edit
-// control pastes it; empty when there is none or the clipboard is busy.
+// control pastes it.
 std::u16string ClipboardFirstLine(HWND edit) {
-  const OpenClipboardFor clipboard(edit);
-  if (!clipboard.open()) return {};
-  const LockedText locked(GetClipboardData(CF_UNICODETEXT));
-  const std::wstring_view text = locked.text();
-  std::wstring_view first = text.substr(0, text.find(L'\n'));
-  if (first.size() < text.size() && first.ends_with(L'\r')) first.remove_suffix(1);
-  return FromWide(first);
+  const std::u16string text = HeldClipboard(edit).ReadPlainText();
+  std::u16string_view first = std::u16string_view(text).substr(0, text.find(u'\n'));
+  if (first.size() < text.size() && first.ends_with(u'\r')) first.remove_suffix(1);
+  return std::u16string(first);
 }
 
 void DeleteWordBeforeCaret(HWND edit) {
