@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "accessibility.h"
+#include "click_actions.h"
 #include "clipboard.h"
 #include "color_table.h"
-#include "click_actions.h"
 #include "control_classes.h"
 #include "control_colors.h"
 #include "error_report.h"
@@ -144,10 +144,10 @@ void MainWindow::CreateControls(HINSTANCE instance, const DpiResources& resource
     // Content that is laid out (the read-me text, the chooser's) comes once
     // the control has its font; a caption is only kept until it is drawn.
     const bool text_later = c.content != ui::Content::None;
-    const HWND control = CreateWindowExW(
-        kind.ex_style, kind.name, text_later ? L"" : ToWide(c.text).c_str(), kind.style, place.left, place.top,
-        place.width, place.height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(CommandId(c.id))), instance,
-        nullptr);
+    const HWND control =
+        CreateWindowExW(kind.ex_style, kind.name, text_later ? L"" : ToWide(c.text).c_str(), kind.style,
+                        place.left, place.top, place.width, place.height, parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(CommandId(c.id))), instance, nullptr);
     if (control == nullptr) ThrowLastError("Could not create the control " + std::string(c.name));
     controls_[static_cast<std::size_t>(c.id)] = control;
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
@@ -178,7 +178,8 @@ void MainWindow::CreateControls(HINSTANCE instance, const DpiResources& resource
 }
 
 MainWindow::DpiResources MainWindow::MakeDpiResources(int dpi) const {
-  DpiResources resources{dpi, std::make_unique<ControlStyles>(dpi, gdi_), MakeLegendBitmap(dpi, gdi_), {}, {}};
+  DpiResources resources{
+      dpi, std::make_unique<ControlStyles>(dpi, gdi_), MakeLegendBitmap(dpi, gdi_), {}, {}};
   // At the system's resolution the window class's icons are the ones the
   // window needs: none of its own is loaded or set.
   if (dpi != DpiOfSystem()) {
@@ -226,7 +227,8 @@ void MainWindow::ShowLegend(HWND picture, HBITMAP legend, const ui::PixelRect& p
   RECT rect{};
   GetWindowRect(picture, &rect);
   if (rect.right - rect.left != place.width || rect.bottom - rect.top != place.height)
-    SetWindowPos(picture, nullptr, 0, 0, place.width, place.height, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    SetWindowPos(picture, nullptr, 0, 0, place.width, place.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
 }
 
 void MainWindow::FitComboBox(HWND combo, int height) {
@@ -376,7 +378,7 @@ void MainWindow::ShowPendingReport() {
 void MainWindow::PaintBackground(HDC dc, HWND window, std::optional<Rgb> color) {
   RECT rect{};
   GetClientRect(window, &rect);
-  const HBRUSH brush = !color     ? GetSysColorBrush(COLOR_BTNFACE)
+  const HBRUSH brush = !color    ? GetSysColorBrush(COLOR_BTNFACE)
                        : styles_ ? styles_->BrushFor(*color)
                                  : static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   FillRect(dc, &rect, brush);

@@ -1,8 +1,11 @@
-// The name box's own behaviour on top of the system's edit control: the
-// name limit kept in whole characters whatever brings text in (typing,
-// pasting, another program's WM_SETTEXT or EM_REPLACESEL, which the edit
-// control's own limit lets through or cuts through a surrogate pair), and
-// Ctrl+Backspace deleting the word before the caret instead of inserting
+// The name box's own behaviour on top of the system's edit control: it
+// holds a sound name, whatever the control is told. Text from outside
+// (paste, another program's WM_SETTEXT or EM_REPLACESEL, a screen reader's
+// value) goes in by the rule of every shell's name box; the name limit is
+// kept in whole characters and cannot be changed from outside; the caret
+// and the selection stand on whole characters; and whatever path the
+// subclass does not know of (undo, the control's own keys) is mended after
+// it. Ctrl+Backspace deletes the word before the caret instead of inserting
 // U+007F.
 #pragma once
 

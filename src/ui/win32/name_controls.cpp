@@ -8,12 +8,13 @@ std::u16string ReadWindowText(HWND control) {
   SetLastError(ERROR_SUCCESS);
   const int length = GetWindowTextLengthW(control);
   if (length == 0 && GetLastError() != ERROR_SUCCESS) ThrowLastError("Could not read the text of a control");
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  // Windows' wide characters are the core's UTF-16 units.
+  std::u16string text(static_cast<std::size_t>(length) + 1, u'\0');
   SetLastError(ERROR_SUCCESS);
-  const int copied = GetWindowTextW(control, text.data(), length + 1);
+  const int copied = GetWindowTextW(control, reinterpret_cast<wchar_t*>(text.data()), length + 1);
   if (copied == 0 && GetLastError() != ERROR_SUCCESS) ThrowLastError("Could not read the text of a control");
   text.resize(static_cast<std::size_t>(copied));
-  return FromWide(text);
+  return text;
 }
 
 void NameBoxView::WriteName(std::u16string_view name) {
