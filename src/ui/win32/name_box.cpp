@@ -158,8 +158,8 @@ LRESULT HandleMessage(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, DWO
       return 0;
     case EM_REPLACESEL: return ReplaceSelectionFromOutside(edit, TextParam(lparam), wparam);
     case WM_SETTEXT: return OnSetText(edit, wparam, lparam);
-    // The limit is the name's, whoever asks for another (EM_LIMITTEXT is
-    // the same message).
+    // The limit the box was made with is the name's, whoever asks for
+    // another later (EM_LIMITTEXT is the same message).
     case EM_SETLIMITTEXT: return 0;
     default: break;
   }
@@ -222,7 +222,6 @@ LRESULT CALLBACK NameBoxProc(HWND edit, UINT message, WPARAM wparam, LPARAM lpar
 }  // namespace
 
 void AttachNameBoxBehaviour(HWND edit) {
-  SendMessageW(edit, EM_SETLIMITTEXT, kNameMaxUnits, 0);
   if (!SetWindowSubclass(edit, &NameBoxProc, kSubclassId, 0))
     ThrowLastError("Could not give the name box its behaviour");
 }
