@@ -247,8 +247,9 @@ TEST_F(NameBoxTest, KeysKeepTheCaretAndSelectionOnWholeCharacters) {
        L"",
        kPairInside,
        {4, 6}},
-      // The edit control's own Shift+Delete deletes the unit before the
-      // caret: the half it leaves is mended away, the caret kept before it.
+      // Wine's edit control deletes the unit before the caret for
+      // Shift+Delete, a key the name box leaves to it: the half it leaves is
+      // mended away, the caret kept where the pair stood.
       {"a half left by the control's own key is mended", kPairInside, 4, {kShiftDel}, L"", L"abcd", {2, 2}},
   };
   for (const auto& c : cases) {
