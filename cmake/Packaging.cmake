@@ -49,8 +49,11 @@ if(WIN32)
                  @ONLY NEWLINE_STYLE CRLF)
   install(TARGETS kestrune_color_name_maker RUNTIME DESTINATION . COMPONENT windows_zip)
   install(FILES ${zip_texts} DESTINATION . COMPONENT windows_zip)
+  # The zip's name, and the one folder it holds, for scripts/release.
   file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/windows_zip_name
        CONTENT "KestruneColorNameMaker-${KESTRUNE_RELEASE_VERSION}-windows.zip\n")
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/windows_zip_folder
+       CONTENT "KestruneColorNameMaker-${KESTRUNE_RELEASE_VERSION}\n")
   return()
 endif()
 if(NOT TARGET kestrune-color-name-maker)

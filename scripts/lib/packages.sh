@@ -38,5 +38,6 @@ ACCESSIBILITY_TEST_PACKAGES=(python3-pyatspi at-spi2-core dbus-daemon)
 # finds programs for with file) and its checker.
 RELEASE_PACKAGES=(git zip dpkg-dev file lintian)
 # What the release test needs besides: the checkers of the installed
-# menu entry and metainfo, and unzip to read the zip.
-RELEASE_TEST_PACKAGES=(desktop-file-utils appstream unzip)
+# menu entry and metainfo, unzip to read the zip, and debootstrap to make
+# the minimal Debian 12 the package is also installed into.
+RELEASE_TEST_PACKAGES=(desktop-file-utils appstream unzip debootstrap)
