@@ -1,5 +1,7 @@
 #include "first_paint_probe.h"
 
+#include <sys/resource.h>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
@@ -7,8 +9,6 @@
 #include <QWindow>
 #include <chrono>
 #include <cstdio>
-
-#include <sys/resource.h>
 
 namespace kestrune::bench {
 namespace {

@@ -111,7 +111,8 @@ int main(int argc, char* argv[]) {
   readme->setEnabled(false);
   readme->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   readme->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  readme->setPlainText(ToQString(kestrune::ui::ReadMeText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  readme->setPlainText(
+      ToQString(kestrune::ui::ReadMeText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
   name_box->setFocus();
   window.show();
