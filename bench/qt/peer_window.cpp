@@ -1,10 +1,10 @@
 // The Linux program's direct peer in the Qt start-up benchmark: the same
-// window and the same 11 widgets (kinds, fonts, texts, places, the chooser's
-// 30 entries, the legend picture), written out by hand as plainly as Qt
-// Widgets allows. What it costs to start is what those widgets cost; the
-// program is measured against it. It has none of the program's own work: no
-// colours of its own, no icon, no names for screen readers, no following of
-// the desktop's theme, no name box rules. Ends once painted.
+// window and the same 11 widgets (kinds, fonts, texts, places, colours, the
+// chooser's 30 entries, the legend picture), written out by hand as plainly
+// as Qt Widgets allows. What it costs to start is what those widgets cost;
+// the program is measured against it. It has none of the program's own
+// work: no icon, no names for screen readers, no reading or following of the
+// desktop's theme or high contrast, no name box rules. Ends once painted.
 #include <QApplication>
 #include <QComboBox>
 #include <QFont>
@@ -53,6 +53,17 @@ QPixmap Legend() {
   return QPixmap::fromImage(image);
 }
 
+// A text field's colours: its background in every state, its text, and its
+// text when disabled.
+QPalette FieldColors(QColor background, QColor text, QColor disabled_text) {
+  QPalette palette;
+  palette.setColor(QPalette::Base, background);
+  palette.setColor(QPalette::Active, QPalette::Text, text);
+  palette.setColor(QPalette::Inactive, QPalette::Text, text);
+  palette.setColor(QPalette::Disabled, QPalette::Text, disabled_text);
+  return palette;
+}
+
 template <typename Widget>
 Widget* Place(Widget* widget, int left, int top, int width, int height) {
   widget->setGeometry(left, top, width, height);
@@ -66,6 +77,10 @@ int main(int argc, char* argv[]) {
   QWidget window;
   window.setWindowTitle(QStringLiteral("Kestrune [~] Color Name Maker"));
   window.setFixedSize(465, 278);
+  QPalette grey;
+  grey.setColor(QPalette::Window, QColor(224, 224, 224));
+  window.setPalette(grey);
+  const QPalette dark_field = FieldColors(QColor(64, 64, 64), Qt::white, QColor(160, 160, 160));
   const QFont verdana_bold_italic = Font(QStringLiteral("Verdana"), true, true);
   const QFont arial = Font(QStringLiteral("Arial"), false, false);
   const QFont arial_bold = Font(QStringLiteral("Arial"), true, false);
@@ -73,20 +88,32 @@ int main(int argc, char* argv[]) {
   // Made bottom first: each new widget goes over its earlier siblings.
   auto* release = Place(new QLabel(QStringLiteral("Release: 11 - 06 - 2005"), &window), 200, 80, 129, 17);
   release->setFont(arial_bold);
+  release->setTextFormat(Qt::PlainText);
+  release->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   release->setEnabled(false);
+  QPalette greyed_text;
+  greyed_text.setColor(QPalette::Disabled, QPalette::WindowText, QColor(112, 112, 112));
+  release->setPalette(greyed_text);
 
   auto* name_frame = Place(new QGroupBox(QStringLiteral("Enter Your Name"), &window), 8, 8, 321, 65);
   name_frame->setFont(verdana_bold_italic);
+  name_frame->setAutoFillBackground(true);
   auto* name_box = Place(new QLineEdit(name_frame), 8, 16, 305, 19);
   name_box->setFont(arial_bold);
+  name_box->setPalette(dark_field);
   name_box->setMaxLength(static_cast<int>(kestrune::kNameMaxUnits));
   auto* copy = Place(new QPushButton(QStringLiteral("Copy  Name"), name_frame), 200, 40, 113, 21);
-  copy->setFont(QApplication::font());
+  // The desktop's font, not the frame's.
+  QFont desktop_font = QApplication::font();
+  desktop_font.setResolveMask(QFont::AllPropertiesResolved);
+  copy->setFont(desktop_font);
   copy->setAutoDefault(false);
 
   auto* chooser_frame = Place(new QGroupBox(&window), 16, 48, 185, 49);
+  chooser_frame->setAutoFillBackground(true);
   auto* chooser = Place(new QComboBox(chooser_frame), 8, 16, 121, 22);
   chooser->setFont(arial_bold);
+  chooser->setPalette(dark_field);
   chooser->setEditable(true);
   chooser->setInsertPolicy(QComboBox::NoInsert);
   chooser->setCompleter(nullptr);
@@ -99,14 +126,17 @@ int main(int argc, char* argv[]) {
 
   auto* legend_frame = Place(new QGroupBox(QStringLiteral("Colors"), &window), 336, 8, 121, 265);
   legend_frame->setFont(verdana_bold_italic);
+  legend_frame->setAutoFillBackground(true);
   auto* legend = Place(new QLabel(legend_frame), 8, 16, 109, 243);
   legend->setAlignment(Qt::AlignCenter);
   legend->setPixmap(Legend());
 
   auto* readme_frame = Place(new QGroupBox(QStringLiteral("ReadMe.txt"), &window), 8, 104, 321, 169);
   readme_frame->setFont(verdana_bold_italic);
+  readme_frame->setAutoFillBackground(true);
   auto* readme = Place(new QPlainTextEdit(readme_frame), 8, 16, 305, 145);
   readme->setFont(arial);
+  readme->setPalette(FieldColors(Qt::white, Qt::black, QColor(128, 128, 128)));
   readme->setReadOnly(true);
   readme->setEnabled(false);
   readme->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
