@@ -1,8 +1,7 @@
 // How a name box takes what the user types or pastes and what other
-// programs write into it, the same in every shell: one line of text without
-// TABs or halves of characters, within the name's limit in whole
-// characters, by the core's one clipping rule; and what Ctrl+Backspace
-// deletes.
+// programs write into it, the same in every shell: within the name's limit
+// in whole characters, by the core's one clipping rule; and what
+// Ctrl+Backspace deletes.
 #pragma once
 
 #include <cstddef>
@@ -11,12 +10,12 @@
 
 namespace kestrune::ui {
 
-// What may enter the name of a text from outside the box (pasted, dropped,
-// written by another program or a screen reader): the text up to its first
-// CR, LF or NUL, with TABs and lone surrogate halves dropped. A configuration
-// file's line cannot hold those; the colour codes (the other control
-// characters) stay, so that a name that has colours can be pasted. The
-// name's limit applies afterwards.
+// What of a text from outside the box (a paste, a drop, a text another
+// program or a screen reader sets) may go into the name: its first line
+// only, up to the first CR, LF or NUL, without TAB and without any lone
+// surrogate half. One line of a configuration file carries none of them.
+// The colour codes stay, so that a name that has colours can be pasted. The
+// limit applies afterwards.
 std::u16string TextFromOutside(std::u16string_view text);
 
 // What stays of `head`, the box's text up to the caret once something has

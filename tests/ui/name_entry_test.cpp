@@ -1,6 +1,5 @@
-// How a name box takes text: one line from outside without TABs or halves
-// of characters, whole characters within the limit, the tail after the caret
-// kept; and where Ctrl+Backspace starts deleting.
+// How a name box takes text: whole characters within the limit, the tail
+// after the caret kept; and where Ctrl+Backspace starts deleting.
 #include "name_entry.h"
 
 #include <gtest/gtest.h>
@@ -10,31 +9,31 @@
 namespace kestrune::ui {
 namespace {
 
-const std::u16string kGrin = u"\U0001F600";        // a surrogate pair
-constexpr char16_t kHigh = 0xD83D, kLow = 0xDE00;  // its halves
+const std::u16string kGrin = u"\U0001F600";       // a surrogate pair
+const std::u16string kHigh(1, char16_t{0xD83D});  // its halves, each alone
+const std::u16string kLow(1, char16_t{0xDE00});
 
-TEST(TextFromOutside, EndsAtTheFirstLineEndAndDropsTabsAndLoneHalves) {
-  using namespace std::string_literals;
+TEST(TextFromOutside, KeepsTheFirstLineWithoutTabsOrLoneHalves) {
   struct Case {
     const char* what;
     std::u16string text, kept;
   };
   const Case cases[] = {
-      {"plain text", u"Bob", u"Bob"},
-      {"CR ends it", u"x\ry\tz", u"x"},
-      {"LF ends it", u"Bob\nsecond", u"Bob"},
+      {"plain text", u"Hero", u"Hero"},
+      {"line feed ends it", u"Hero\nsecond", u"Hero"},
+      {"carriage return ends it", u"x\ry\tz", u"x"},
       {"CR LF ends it", u"a\tb\r\nsecond", u"ab"},
-      {"NUL ends it", u"ab\0cd"s, u"ab"},
-      {"TAB dropped", u"a\tb", u"ab"},
-      {"lone halves dropped, low and high", u"a"s + kLow + u"b" + kHigh + u"c", u"abc"},
-      {"high half alone at the end", u"ab"s + kHigh, u"ab"},
-      {"two high halves: the second pairs", u"a"s + kHigh + kHigh + kLow, u"a" + kGrin},
-      {"pairs kept", kGrin + u"b" + kGrin, kGrin + u"b" + kGrin},
-      {"halves parted by a line end", u"a"s + kHigh + u"\r" + kLow, u"a"},
-      {"colour codes kept", u"Bob\x01\x02\x1F\x0B\x0C", u"Bob\x01\x02\x1F\x0B\x0C"},
-      {"not clipped: the limit comes afterwards", u"abcdefghijklmnopqrst", u"abcdefghijklmnopqrst"},
-      {"a line end first", u"\nBob", u""},
-      {"nothing at all", u"", u""},
+      {"NUL ends it", std::u16string(u"ab\0cd", 5), u"ab"},
+      {"a line end first leaves nothing", u"\nHero", u""},
+      {"tabs dropped", u"\tA\tB\t", u"AB"},
+      {"colour codes kept", u"\u0001Hero\u0002\u001A\u001F", u"\u0001Hero\u0002\u001A\u001F"},
+      {"pairs kept", u"a" + kGrin + u"b", u"a" + kGrin + u"b"},
+      {"lone halves dropped", u"a" + kLow + u"b" + kHigh + u"c", u"abc"},
+      {"a high half at the end dropped", u"ab" + kHigh, u"ab"},
+      {"two high halves then a low: the second pair kept", kHigh + kHigh + kLow, kGrin},
+      {"reversed halves dropped", kLow + kHigh, u""},
+      {"no limit here", u"abcdefghijklmnopqrst", u"abcdefghijklmnopqrst"},
+      {"nothing", u"", u""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
