@@ -148,7 +148,10 @@ LRESULT OnSetText(HWND edit, WPARAM wparam, LPARAM lparam) {
   return Default(edit, WM_SETTEXT, wparam, Param(Sound(TextParam(lparam)).c_str()));
 }
 
-LRESULT HandleMessage(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, DWORD_PTR pending_high) {
+// Out of line: inlined into the reporting wrapper below, its clean-ups
+// would cost the program file 240 bytes.
+[[gnu::noinline]] LRESULT HandleMessage(HWND edit, UINT message, WPARAM wparam, LPARAM lparam,
+                                        DWORD_PTR pending_high) {
   switch (message) {
     case WM_CHAR:
     case WM_IME_CHAR: return OnCharacter(edit, message, wparam, lparam, pending_high);
