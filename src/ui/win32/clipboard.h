@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-// The core's interfaces; a plain "name_controls.h" here would be this
-// folder's header of the same name.
-#include "../../core/name_controls.h"
+// The core's interfaces, named by folder: this folder has a header of the
+// same name.
+#include "core/name_controls.h"
 
 namespace kestrune::win32 {
 
@@ -38,9 +38,9 @@ class HeldClipboard final : public ClipboardSession {
 };
 
 // The clipboard as Copy Name opens it, with the main window as the owner.
-class SystemClipboard final : public Clipboard {
+class Clipboard final : public kestrune::Clipboard {
  public:
-  explicit SystemClipboard(HWND owner) : owner_(owner) {}
+  explicit Clipboard(HWND owner) : owner_(owner) {}
   std::unique_ptr<ClipboardSession> Open() override { return std::make_unique<HeldClipboard>(owner_); }
 
  private:

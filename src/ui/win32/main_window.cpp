@@ -286,9 +286,9 @@ void MainWindow::RunClick(ui::ClickAction action) {
   ui::RunReportingFailure(
       ui::kAfterFailedOperation,
       [&] {
-        ChooserView chooser(Control(ControlId::ColorChooser));
-        NameBoxView name_box(Control(ControlId::NameBox));
-        SystemClipboard clipboard(window_);
+        ColorChooser chooser(Control(ControlId::ColorChooser));
+        NameBox name_box(Control(ControlId::NameBox));
+        Clipboard clipboard(window_);
         ui::RunClickAction(action, {chooser, name_box, clipboard});
       },
       [this](const std::string& text) { ShowError(window_, text); });

@@ -28,7 +28,7 @@ std::u16string ReadWindowText(HWND control) {
   return text;
 }
 
-void NameBoxView::WriteName(std::u16string_view name) {
+void NameBox::WriteName(std::u16string_view name) {
   if (!SetWindowTextW(control_, ToWide(name).c_str())) Fail("Could not write the name");
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-// The core's interfaces; a plain "name_controls.h" here would be this file.
-#include "../../core/name_controls.h"
+// The core's interfaces, named by folder: this file has the same name.
+#include "core/name_controls.h"
 
 namespace kestrune::win32 {
 
@@ -16,9 +16,9 @@ namespace kestrune::win32 {
 std::u16string ReadWindowText(HWND control);
 
 // The name box: an edit control whose text is the name.
-class NameBoxView final : public NameBox {
+class NameBox final : public kestrune::NameBox {
  public:
-  explicit NameBoxView(HWND control) : control_(control) {}
+  explicit NameBox(HWND control) : control_(control) {}
   std::u16string ReadName() override { return ReadWindowText(control_); }
   void WriteName(std::u16string_view name) override;
 
@@ -27,9 +27,9 @@ class NameBoxView final : public NameBox {
 };
 
 // The chooser: a combo box whose text names the colour.
-class ChooserView final : public ColorChooser {
+class ColorChooser final : public kestrune::ColorChooser {
  public:
-  explicit ChooserView(HWND control) : control_(control) {}
+  explicit ColorChooser(HWND control) : control_(control) {}
   std::u16string ReadChooserText() override { return ReadWindowText(control_); }
 
  private:
