@@ -128,8 +128,8 @@ LRESULT OnCharacter(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, DWORD
   if (IsHighSurrogate(unit)) return 0;
   if (IsLowSurrogate(unit)) {
     if (waiting == 0) return 0;  // half a pair alone never goes in
-    const std::u16string pair{waiting, unit};
-    return ReplaceSelection(edit, pair, TRUE);
+    const char16_t pair[] = {waiting, unit};
+    return ReplaceSelection(edit, {pair, 2}, TRUE);
   }
   return Default(edit, message, wparam, lparam);
 }
