@@ -67,7 +67,7 @@ clone "$first"
 [ "$(stat -c %a "$second/LICENSE")" = 600 ] || fail "the second clone was not made under umask 077"
 
 step "nothing under dist/ is tracked"
-tracked=$(git -C "$repo" ls-files -- dist; git -C "$first" ls-tree -r --name-only HEAD -- dist)
+tracked=$( (git -C "$repo" ls-files -- dist; git -C "$first" ls-tree -r --name-only HEAD -- dist) | sort -u)
 [ -z "$tracked" ] || fail $'tracked files under dist/:\n'"$tracked"
 
 # Made while the releases build; it needs only the machine's apt source.
