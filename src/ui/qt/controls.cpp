@@ -47,9 +47,9 @@ QWidget* NewControl(const ui::ControlDescription& c, QWidget* parent) {
         box->setWordWrapMode(QTextOption::WordWrap);
         return box;
       }
-      auto* box = new QLineEdit(text, parent);
-      // The box for the name: its limit, in whole characters.
-      if (c.id == ControlId::NameBox) box->setValidator(new NameBoxValidator(box));
+      // The box for the name has a behaviour of its own.
+      QLineEdit* box = c.id == ControlId::NameBox ? new NameBoxEdit(parent) : new QLineEdit(parent);
+      box->setText(text);
       return box;
     }
     case ControlKind::ComboBox: {
