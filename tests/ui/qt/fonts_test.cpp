@@ -29,10 +29,14 @@ class FontsTest : public QObject {
     QTest::addColumn<QString>("described");
     QTest::addColumn<QString>("shown");
     using enum ui::ControlId;
-    QTest::newRow("name box, Arial bold") << NameBox << "Arial" << "Liberation Sans";
-    QTest::newRow("release label, Arial bold") << ReleaseLabel << "Arial" << "Liberation Sans";
-    QTest::newRow("Add, Arial") << AddButton << "Arial" << "Liberation Sans";
-    QTest::newRow("frame, Verdana bold italic") << NameFrame << "Verdana" << "DejaVu Sans";
+    QTest::newRow("name box, Arial bold") << NameBox << "Arial"
+                                          << "Liberation Sans";
+    QTest::newRow("release label, Arial bold") << ReleaseLabel << "Arial"
+                                               << "Liberation Sans";
+    QTest::newRow("Add, Arial") << AddButton << "Arial"
+                                << "Liberation Sans";
+    QTest::newRow("frame, Verdana bold italic") << NameFrame << "Verdana"
+                                                << "DejaVu Sans";
   }
 
   void describedFacesGetTheirStandIns() {

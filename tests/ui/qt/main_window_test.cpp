@@ -15,6 +15,8 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -473,6 +475,44 @@ class MainWindowTest : public QObject {
     QVERIFY(row > 0);
     QCOMPARE(list->viewport()->height() / row, ui::kChooserVisibleRows);
     combo->hidePopup();
+  }
+
+  // The open list shows every label whole, however narrow the field: it is
+  // as wide as the longest label in the list's font, with the rows' text
+  // margins, beside the scroll bar. The field keeps its described width.
+  void chooserListIsAsWideAsItsLongestLabel() {
+    QComboBox* combo = Chooser();
+    QCOMPARE(combo->width(), 121);
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+    QCOMPARE(list->font(), combo->font());
+    const QFontMetrics metrics(list->font());
+    int longest = 0;
+    QString longest_label;
+    for (int i = 0; i < combo->count(); ++i) {
+      const int width = metrics.horizontalAdvance(combo->itemText(i));
+      if (width > longest) {
+        longest = width;
+        longest_label = combo->itemText(i);
+      }
+    }
+    QCOMPARE(longest_label, QStringLiteral("26. Ash Yellow Grey"));
+    // A row's text stands inside its focus frame's margin and one pixel more
+    // on each side.
+    const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    const int row_width = list->visualRect(list->model()->index(25, 0)).width();
+    QVERIFY2(row_width >= longest + margins && list->viewport()->width() >= longest + margins,
+             qPrintable(QStringLiteral("rows %1 and viewport %2 wide for a label of %3")
+                            .arg(row_width)
+                            .arg(list->viewport()->width())
+                            .arg(longest)));
+    // And no wider than the label needs, beside the scroll bar.
+    QVERIFY(list->verticalScrollBar()->isVisible());
+    QVERIFY2(list->viewport()->width() <= longest + margins + 8,
+             qPrintable(QString::number(list->viewport()->width())));
+    combo->hidePopup();
+    QCOMPARE(combo->width(), 121);
   }
 
   void nameBoxTakesFifteenUnits() {
