@@ -5,7 +5,10 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <algorithm>
 
 #include "name_entry.h"
@@ -32,6 +35,12 @@ bool TypesText(const QKeyEvent& event) {
     return false;
   return first.isPrint() || first.category() == QChar::Other_PrivateUse ||
          (first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
+}
+
+// The colour codes of the table, and whatever else QLineEdit shows as a
+// space: the control characters but TAB.
+bool IsColorCode(QChar unit) {
+  return unit.unicode() < 0x20 && unit != u'\t';
 }
 
 }  // namespace
@@ -164,6 +173,51 @@ void NameBoxEdit::contextMenuEvent(QContextMenuEvent* event) {
               [this] { InsertFromOutside(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });
   }
   menu->popup(event->globalPos());
+}
+
+void NameBoxEdit::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  const QString shown = displayText();
+  const QString name = text();
+  if (shown.size() != name.size()) return;
+  // Where QLineEdit lays its line out: inside its contents and text margins,
+  // two pixels in, past the font's most negative left bearing, centred
+  // upright. The name never scrolls: 15 characters fit the box.
+  QStyleOptionFrame panel;
+  initStyleOption(&panel);
+  const QRect contents =
+      style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+  const QFontMetrics metrics = fontMetrics();
+  constexpr int kLineMargin = 2;
+  const int left = contents.x() + kLineMargin + std::max(0, -metrics.minLeftBearing());
+  if (metrics.horizontalAdvance(shown) > contents.width() - 2 * kLineMargin) return;
+  const int baseline = contents.y() + (contents.height() - metrics.height() + 1) / 2 + metrics.ascent();
+  const int height = metrics.capHeight();
+
+  // Drawn in device pixels, so that a screen of more of them gets boxes
+  // parted by a gap.
+  QPainter painter(this);
+  const qreal ratio = devicePixelRatioF();
+  painter.scale(1 / ratio, 1 / ratio);
+  const auto device = [ratio](qreal logical) { return qRound(logical * ratio); };
+  const int top = device(baseline - height);
+  const int bottom = device(baseline) - 1;
+  for (qsizetype i = 0; i < name.size(); ++i) {
+    if (!IsColorCode(name[i])) continue;
+    const int x = device(left + metrics.horizontalAdvance(shown.left(i)));
+    // A box as wide as the space, less a pixel to part it from the next
+    // where the space is wide enough to keep a hole in the box still.
+    const int space = device(left + metrics.horizontalAdvance(shown.left(i + 1))) - x;
+    const int width = space >= 4 ? space - 1 : space;
+    const bool selected = hasSelectedText() && i >= selectionStart() && i < selectionEnd();
+    const QColor ink = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                       selected ? QPalette::HighlightedText : QPalette::Text);
+    const QRect box(QPoint(x, top), QPoint(x + width - 1, bottom));
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), ink);
+    painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), ink);
+    painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), ink);
+    painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), ink);
+  }
 }
 
 void NameBoxEdit::inputMethodEvent(QInputMethodEvent* event) {

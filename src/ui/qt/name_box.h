@@ -48,6 +48,10 @@ class NameBoxEdit final : public QLineEdit {
   void dropEvent(QDropEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
+  // QLineEdit shows a colour code (a control character) as a space: a mark
+  // is drawn on it, as wide as that space, so that the codes can be seen
+  // and counted, while the text, the caret and Backspace stay QLineEdit's.
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   // Ends the step of the undo history that the next change would join.

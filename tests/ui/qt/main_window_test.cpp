@@ -761,6 +761,62 @@ class MainWindowTest : public QObject {
     QCOMPARE(ClipboardText(), QString());
   }
 
+  // Each code added shows as a mark the width of a space, where the line
+  // edit would show the space alone; the name keeps the codes, and the
+  // caret and Backspace step over a code as over one character.
+  void colourCodesShowAsMarks() {
+    NameBox()->setText(QStringLiteral("Hero"));
+    Chooser()->setEditText(QStringLiteral("06. Pink"));
+    for (int i = 0; i < 4; ++i) Click(ControlId::AddButton);
+    QCOMPARE(NameBox()->text(), QStringLiteral("Hero\u0006\u0006\u0006\u0006"));
+    NameBox()->setFocus();
+    NameBox()->setCursorPosition(0);  // the caret away from the codes
+    const QImage with_codes = Inner(NameBox());
+    NameBox()->setText(QStringLiteral("Hero    "));
+    NameBox()->setCursorPosition(0);
+    const QImage with_spaces = Inner(NameBox());
+    const QColor field(64, 64, 64);
+    // Where the codes show something the spaces do not: from the first
+    // such column to the last, not wider than the four spaces.
+    int first = -1, last = -1;
+    for (int x = 0; x < with_codes.width(); ++x)
+      for (int y = 0; y < with_codes.height(); ++y)
+        if (with_codes.pixelColor(x, y) != with_spaces.pixelColor(x, y)) {
+          if (first < 0) first = x;
+          last = x;
+        }
+    QVERIFY(first >= 0);
+    const qreal ratio = with_codes.devicePixelRatio();
+    const QFontMetrics metrics(NameBox()->font());
+    QVERIFY2(last - first + 1 <= qRound(4 * metrics.horizontalAdvance(QLatin1Char(' ')) * ratio),
+             qPrintable(QStringLiteral("%1 to %2").arg(first).arg(last)));
+    // Four boxes, each with the field showing inside it: across the middle
+    // of the marks, runs of the field under a box's top edge.
+    int y_top = -1;
+    for (int y = 0; y < with_codes.height() && y_top < 0; ++y)
+      if (with_codes.pixelColor(first, y) != with_spaces.pixelColor(first, y)) y_top = y;
+    const int y_middle = y_top + qRound(metrics.capHeight() * ratio / 2);
+    const auto inside = [&](int x) {
+      return with_codes.pixelColor(x, y_middle) == field && with_codes.pixelColor(x, y_top) != field;
+    };
+    int holes = 0;
+    for (int x = first + 1; x < last; ++x) holes += inside(x) && !inside(x - 1);
+    QCOMPARE(holes, 4);
+    // Drawn in the text's colour, which reads on the field.
+    const QColor ink = TextColorIn(with_codes, field);
+    QVERIFY(ui::ContrastRatio(ToRgb(ink), ToRgb(field)) >= ui::kLegibleContrast);
+
+    NameBox()->setText(QStringLiteral("Hero\u0006\u0006\u0006\u0006"));
+    QTest::keyClick(NameBox(), Qt::Key_End);
+    QTest::keyClick(NameBox(), Qt::Key_Left);
+    QCOMPARE(NameBox()->cursorPosition(), 7);
+    QTest::keyClick(NameBox(), Qt::Key_End);
+    QTest::keyClick(NameBox(), Qt::Key_Backspace);
+    QCOMPARE(NameBox()->text(), QStringLiteral("Hero\u0006\u0006\u0006"));
+    if (qEnvironmentVariableIsSet("KESTRUNE_TEST_SAVE"))
+      with_codes.save(qEnvironmentVariable("KESTRUNE_TEST_SAVE"));
+  }
+
   void addStopsAtFifteenUnits() {
     NameBox()->setText(QStringLiteral("abcdefghijklmn"));
     Chooser()->setEditText(QStringLiteral("05. Bright Blue"));
