@@ -71,13 +71,17 @@ NameBoxEdit::NameBoxEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 QString NameBoxEdit::FittingInsertion(const QString& text) const {
+  const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+  return FittingInsertion(text, start, hasSelectedText() ? selectionEnd() : start);
+}
+
+QString NameBoxEdit::FittingInsertion(const QString& text, int start, int end) const {
   const std::u16string now = ToU16String(this->text());
-  const auto start = static_cast<std::size_t>(hasSelectedText() ? selectionStart() : cursorPosition());
-  const auto end = hasSelectedText() ? static_cast<std::size_t>(selectionEnd()) : start;
-  std::u16string head = now.substr(0, start);
+  std::u16string head = now.substr(0, static_cast<std::size_t>(start));
   const std::size_t before = head.size();
   head += ToU16String(text);
-  const std::u16string_view kept = ui::HeadThatFits(head, std::u16string_view(now).substr(end));
+  const std::u16string_view kept =
+      ui::HeadThatFits(head, std::u16string_view(now).substr(static_cast<std::size_t>(end)));
   return ToQString(kept.substr(std::min(before, kept.size())));
 }
 
@@ -144,14 +148,9 @@ void NameBoxEdit::dropEvent(QDropEvent* event) {
     return;
   }
   // The line edit puts a drop where it falls, with nothing selected.
-  const QString ruled = ByTheRuleFromOutside(event->mimeData()->text());
-  const std::u16string now = ToU16String(text());
-  const auto at = static_cast<std::size_t>(cursorPositionAt(event->position().toPoint()));
-  std::u16string head = now.substr(0, at);
-  head += ToU16String(ruled);
-  const std::u16string_view kept = ui::HeadThatFits(head, std::u16string_view(now).substr(at));
+  const int at = cursorPositionAt(event->position().toPoint());
   QMimeData fitting;
-  fitting.setText(ToQString(kept.substr(std::min(at, kept.size()))));
+  fitting.setText(FittingInsertion(ByTheRuleFromOutside(event->mimeData()->text()), at, at));
   QDropEvent taken(event->position(), event->possibleActions(), &fitting, event->buttons(),
                    event->modifiers(), event->type());
   taken.setDropAction(event->dropAction());

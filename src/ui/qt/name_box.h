@@ -54,6 +54,8 @@ class NameBoxEdit final : public QLineEdit {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // What of `text` goes in in place of the units from `start` to `end`.
+  QString FittingInsertion(const QString& text, int start, int end) const;
   // Ends the step of the undo history that the next change would join.
   void EndUndoStep();
 };
