@@ -63,20 +63,6 @@ QPalette PaletteFor(const ui::ControlDescription& c, const ui::ControlColors& co
   return palette;
 }
 
-}  // namespace
-
-ui::SystemPalette DesktopPalette(const QPalette& desktop, bool high_contrast) {
-  const auto rgb = [&](QPalette::ColorRole role) { return ToRgb(desktop.color(QPalette::Active, role)); };
-  return {.face = rgb(QPalette::Window),
-          .face_text = rgb(QPalette::WindowText),
-          .field = rgb(QPalette::Base),
-          .field_text = rgb(QPalette::Text),
-          .button = rgb(QPalette::Button),
-          .button_text = rgb(QPalette::ButtonText),
-          .caption_text = rgb(SystemColorRole(ui::SystemColor::CaptionText)),
-          .high_contrast = high_contrast};
-}
-
 QPalette HighContrastPalette(const QPalette& desktop) {
   // The pairs the window draws text in: on the window (captions, the
   // label), in the fields and the list, on the buttons, and selected.
@@ -106,6 +92,20 @@ QPalette HighContrastPalette(const QPalette& desktop) {
     palette.setBrush(QPalette::Disabled, r, active);
   }
   return palette;
+}
+
+}  // namespace
+
+ui::SystemPalette DesktopPalette(const QPalette& desktop, bool high_contrast) {
+  const auto rgb = [&](QPalette::ColorRole role) { return ToRgb(desktop.color(QPalette::Active, role)); };
+  return {.face = rgb(QPalette::Window),
+          .face_text = rgb(QPalette::WindowText),
+          .field = rgb(QPalette::Base),
+          .field_text = rgb(QPalette::Text),
+          .button = rgb(QPalette::Button),
+          .button_text = rgb(QPalette::ButtonText),
+          .caption_text = rgb(SystemColorRole(ui::SystemColor::CaptionText)),
+          .high_contrast = high_contrast};
 }
 
 QPalette WindowPalette(const ui::SystemPalette& system, const QPalette& desktop) {

@@ -18,14 +18,11 @@ ui::SystemPalette DesktopPalette(const QPalette& desktop, bool high_contrast);
 // level, AAA).
 inline constexpr double kHighContrast = 7.0;
 
-// The window's palette under high contrast: the desktop's own, when every
-// text it colours reads at least kHighContrast against its background,
-// otherwise black on white; either way disabled text as enabled text, since
-// the read-me and the release label, disabled, are there to be read.
-QPalette HighContrastPalette(const QPalette& desktop);
-
-// The window's own palette: its described background, or under high
-// contrast HighContrastPalette(desktop), which its controls then take.
+// The window's own palette: its described background; or under high
+// contrast, for its controls to take, the desktop's palette when every text
+// it colours reads at least kHighContrast against its background, otherwise
+// black on white, either way with disabled text as enabled text, since the
+// read-me and the release label, disabled, are there to be read.
 QPalette WindowPalette(const ui::SystemPalette& system, const QPalette& desktop);
 
 // Gives a control the colours the rule decides for it.

@@ -34,14 +34,6 @@ class NameBoxEdit final : public QLineEdit {
  public:
   explicit NameBoxEdit(QWidget* parent);
 
-  // What of `text` goes in, in place of the selection or at the caret: the
-  // whole-character limit cuts its end, never the text around it.
-  QString FittingInsertion(const QString& text) const;
-  // Puts text from outside in place of the selection or at the caret, as
-  // Qt's own paste does but by the rule for text from outside and within the
-  // limit: one step of the undo history.
-  void InsertFromOutside(const QString& text);
-
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -54,6 +46,13 @@ class NameBoxEdit final : public QLineEdit {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // What of `text` goes in, in place of the selection or at the caret: the
+  // whole-character limit cuts its end, never the text around it.
+  QString FittingInsertion(const QString& text) const;
+  // Puts text from outside in place of the selection or at the caret, as
+  // Qt's own paste does but by the rule for text from outside and within the
+  // limit: one step of the undo history.
+  void InsertFromOutside(const QString& text);
   // What of `text` goes in in place of the units from `start` to `end`.
   QString FittingInsertion(const QString& text, int start, int end) const;
   // Ends the step of the undo history that the next change would join.

@@ -546,9 +546,9 @@ class MainWindowTest : public QObject {
       const QColor background = MostCommonColorIn(part.shown);
       const QColor text = TextColorIn(part.shown, background);
       const double contrast = ui::ContrastRatio(ToRgb(text), ToRgb(background));
-      QVERIFY2(contrast >= 7.0, qPrintable(QStringLiteral("%1: %2 on %3 is %4 to 1")
-                                               .arg(part.what, text.name(), background.name())
-                                               .arg(contrast)));
+      QVERIFY2(contrast >= kHighContrast, qPrintable(QStringLiteral("%1: %2 on %3 is %4 to 1")
+                                                         .arg(part.what, text.name(), background.name())
+                                                         .arg(contrast)));
     }
   }
 
