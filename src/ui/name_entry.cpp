@@ -30,4 +30,23 @@ std::size_t WordStartBefore(std::u16string_view text, std::size_t caret) {
   return start;
 }
 
+std::u16string TextFromOutside(std::u16string_view text) {
+  std::u16string kept;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t unit = text[i];
+    if (unit == u'\r' || unit == u'\n' || unit == u'\0') break;
+    if (unit == u'\t') continue;
+    if (IsHighSurrogate(unit)) {
+      if (i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+        kept += unit;
+        kept += text[++i];
+      }
+      continue;
+    }
+    if (IsLowSurrogate(unit)) continue;
+    kept += unit;
+  }
+  return kept;
+}
+
 }  // namespace kestrune::ui

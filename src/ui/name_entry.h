@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace kestrune::ui {
@@ -20,5 +21,11 @@ std::u16string_view HeadThatFits(std::u16string_view head, std::u16string_view t
 // over the separators just before it (spaces and the colour codes, which
 // stand between words) and then over the word before them.
 std::size_t WordStartBefore(std::u16string_view text, std::size_t caret);
+
+// What the name box takes of a text from outside (pasted, dropped, set by
+// another program): its first line only, up to the first CR, LF or NUL,
+// without TABs and without halves of surrogate pairs standing alone; the
+// colour codes are kept.
+std::u16string TextFromOutside(std::u16string_view text);
 
 }  // namespace kestrune::ui
