@@ -45,17 +45,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE int ClickActionOf(int control) {
   return 0;
 }
 
-// The control Tab (or Shift+Tab) moves to from control number `current`
-// (-1: none of the stops), by the description's tab order; -1 when it
-// leaves the ring (from the last stop forward or the first backward), where
-// the page lets the focus go on to the browser.
+// The control Tab (or Shift+Tab) moves to from control number `current`,
+// round the description's ring as in the desktop window; -1 when `current`
+// is none of its stops, where the browser's own order goes on.
 extern "C" EMSCRIPTEN_KEEPALIVE int NextTabStopFrom(int current, int backwards) {
   const std::vector<ui::ControlId> stops = ui::TabStops();
-  const bool is_stop =
-      current >= 0 && static_cast<std::size_t>(current) < ui::kControlCount &&
-      std::find(stops.begin(), stops.end(), static_cast<ui::ControlId>(current)) != stops.end();
+  const bool is_stop = current >= 0 && static_cast<std::size_t>(current) < ui::kControlCount &&
+                       std::find(stops.begin(), stops.end(), static_cast<ui::ControlId>(current)) != stops.end();
   if (!is_stop) return -1;
-  const auto here = static_cast<ui::ControlId>(current);
-  if (here == (backwards ? stops.front() : stops.back())) return -1;
-  return static_cast<int>(ui::NextTabStop(here, backwards != 0));
+  return static_cast<int>(ui::NextTabStop(static_cast<ui::ControlId>(current), backwards != 0));
 }

@@ -26,7 +26,7 @@ function MainWindow(form, rules, nameBox, chooser, report) {
     if (event.key === "Enter" && event.target.localName === "button") event.preventDefault();
     if (event.key !== "Tab" || event.altKey || event.ctrlKey || event.metaKey) return;
     const next = rules.nextTabStop(idOf(event.target), event.shiftKey);
-    if (next < 0) return; // out of the window: the browser goes on
+    if (next < 0) return;
     event.preventDefault();
     controls.get(next).focus();
   });

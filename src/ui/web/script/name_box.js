@@ -61,12 +61,7 @@ function NameBox(input, rules) {
       return;
     }
     if (!event.inputType.startsWith("insert")) return; // deleting only shortens the name
-    if (event.inputType === "insertFromDrop") {
-      // Where it lands is the browser's to say: the drop goes in, and is
-      // then taken again by the rule from the text that was dragged.
-      dropped = event.dataTransfer ? event.dataTransfer.getData("text/plain") : null;
-      return;
-    }
+    if (event.inputType === "insertFromDrop") return; // taken again after it, from the drop's own text
     const inserted = event.data !== null ? event.data
                      : event.dataTransfer ? event.dataTransfer.getData("text/plain") : null;
     if (inserted === null) return; // nothing to judge before: mended after
@@ -91,6 +86,12 @@ function NameBox(input, rules) {
       return;
     }
     mend();
+  });
+  // Where a drop lands is the browser's to say: it goes in, and is then
+  // taken again by the rule from the text as it was dragged, line breaks and
+  // all (the browser changes them before the input event).
+  input.addEventListener("drop", (event) => {
+    dropped = event.dataTransfer ? event.dataTransfer.getData("text/plain") : null;
   });
   input.addEventListener("compositionstart", () => {
     composing = true;
