@@ -38,3 +38,11 @@ RELEASE_PACKAGES=(git zip dpkg-dev file lintian)
 # What the release test needs besides: the checkers of the installed
 # menu entry and metainfo, and unzip to read the zip.
 RELEASE_TEST_PACKAGES=(desktop-file-utils appstream unzip)
+# The web page: Debian's emscripten compiles it (and brings Node.js, which
+# runs the page's writer at build time).
+WEB_PACKAGES=(emscripten)
+# What the web page's tests drive it with: headless Chromium through
+# Selenium, from the system's Python. axe-core comes from npm (see
+# scripts/lib/web.sh).
+WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium)
+

@@ -29,8 +29,10 @@ std::string ForcedRule(const ui::ControlDescription& c) {
   const std::string id = "#" + std::string(c.name);
   switch (c.kind) {
     case ui::ControlKind::TextBox:
-    case ui::ControlKind::ComboBox:
       return id + "{background-color:Field;color:FieldText}" + id + ":disabled{color:GrayText}";
+    case ui::ControlKind::ComboBox:
+      return id + "," + id + "-list{background-color:Field;color:FieldText}" + id +
+             "-list>[aria-selected=true]{background-color:Highlight;color:HighlightText}";
     case ui::ControlKind::PushButton: return id + "{background-color:ButtonFace;color:ButtonText}";
     case ui::ControlKind::Label:
       return id + "{background-color:Canvas;color:" + (c.enabled ? "CanvasText" : "GrayText") + "}";

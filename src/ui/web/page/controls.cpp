@@ -63,12 +63,29 @@ std::string ChooserMarkup(const ControlDescription& c) {
   markup += "<button type=\"button\" id=\"" + name + "-open\" tabindex=\"-1\" aria-label=\"" +
             Escaped(c.accessible_name) + " list\" aria-expanded=\"false\" aria-controls=\"" + name +
             "-list\"></button>";
-  markup += "<ul id=\"" + name + "-list\" role=\"listbox\" aria-label=\"" + Escaped(c.accessible_name) +
-            "\" hidden>";
+  return markup + "</div>";
+}
+
+// The chooser's list opens over the whole window, as the desktop's drop-down
+// list does: it stands in the window itself, above every frame.
+std::string ListMarkup(const ControlDescription& c) {
+  const std::string name = Name(c);
+  std::string markup = "<ul id=\"" + name + "-list\" role=\"listbox\" aria-label=\"" +
+                       Escaped(c.accessible_name) + "\" hidden>";
   for (const auto& row : ColorTable())
     markup += "<li role=\"option\" id=\"" + name + "-" + std::to_string(row.position) +
               "\" aria-selected=\"false\">" + Escaped(row.label) + "</li>";
-  return markup + "</ul></div>";
+  return markup + "</ul>";
+}
+
+// The control's place in the window's client area.
+ui::TwipsRect InWindow(const ControlDescription& c) {
+  ui::TwipsRect r = c.twips;
+  for (auto parent = c.parent; parent; parent = ui::Describe(*parent).parent) {
+    r.left += ui::Describe(*parent).twips.left;
+    r.top += ui::Describe(*parent).twips.top;
+  }
+  return r;
 }
 
 std::string Markup(const ControlDescription& c) {
@@ -111,7 +128,10 @@ std::string Markup(const ControlDescription& c) {
 }  // namespace
 
 std::string ControlsMarkup() {
-  return ChildrenMarkup(std::nullopt);
+  std::string markup = ChildrenMarkup(std::nullopt);
+  for (const auto& c : ui::MainForm().controls)
+    if (c.kind == ControlKind::ComboBox) markup += ListMarkup(c);
+  return markup;
 }
 
 std::string LayoutRules() {
@@ -127,13 +147,18 @@ std::string LayoutRules() {
     if (c.kind != ControlKind::Picture) {
       const std::string font = CssFont(c.font);
       css += "#" + Name(c) + "{font:" + font + "}";
-      if (c.kind == ControlKind::ComboBox) css += "#" + Name(c) + "-list{font:" + font + "}";
+      if (c.kind == ControlKind::ComboBox) {
+        const ui::TwipsRect at = InWindow(c);
+        css += "#" + Name(c) + "-list{font:" + font + ";left:" + Px(at.left) +
+               ";top:" + Px(at.top + at.height) + ";min-width:" + Px(at.width) +
+               ";z-index:" + std::to_string(count + 1) + "}";
+      }
       if (c.kind == ControlKind::Frame) css += "#" + Name(c) + ">legend{font:" + font + "}";
     }
   }
   // The open list shows this many rows, and scrolls to the rest.
-  css += ".combo>[role=listbox]{max-height:calc(" + std::to_string(ui::kChooserVisibleRows) +
-         " * var(--row) + 2px)}";
+  css +=
+      "[role=listbox]{max-height:calc(" + std::to_string(ui::kChooserVisibleRows) + " * var(--row) + 2px)}";
   return css;
 }
 
