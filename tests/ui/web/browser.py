@@ -27,7 +27,8 @@ GRIN = "\U0001F600"  # a character outside the BMP: a surrogate pair
 
 
 class Browser:
-    def __init__(self, device_scale=1.0, width=640, height=480, clipboard="granted", forced_colors=False):
+    def __init__(self, device_scale=1.0, width=640, height=480, clipboard="granted", forced_colors=False,
+                 before_page=None):
         self.profile = tempfile.mkdtemp(prefix="kestrune-web-")
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
@@ -49,6 +50,8 @@ class Browser:
         else:
             self.cdp("Browser.grantPermissions", {"permissions": ["clipboardReadWrite"]})
             self.cdp("Browser.setPermission", {"permission": {"name": "clipboard-write"}, "setting": "denied"})
+        if before_page:  # a script that runs before the page's own
+            self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": before_page})
         self.url = "file://" + os.path.abspath(PAGE)
         self.driver.get(self.url)
         self.wait_for("return performance.getEntriesByName('window-painted').length > 0")
@@ -110,11 +113,11 @@ class Browser:
         assert done, "the test could not set the clipboard"
 
     def requests(self):
-        """Every URL the browser asked for since the start."""
+        """Every URL the page asked for, itself included."""
         urls = []
         for entry in self.driver.get_log("performance"):
             message = json.loads(entry["message"])["message"]
-            if message["method"] == "Network.requestWillBeSent":
+            if message["method"] == "Network.requestWillBeSent" and message["params"].get("documentURL") == self.url:
                 urls.append(message["params"]["request"]["url"])
         return urls
 
