@@ -14,7 +14,10 @@ build_web_page() {
   if [ ! -w /usr/share/emscripten/cache ]; then
     export EM_CACHE="$source/build/emscripten-cache"
   fi
-  emcmake cmake -S "$source" -B "$build" -DKESTRUNE_WERROR=ON -DKESTRUNE_BUILD_TESTS=OFF >/dev/null
+  mkdir -p "$build"
+  # emcmake names the command it runs on its error output; only a failure shows.
+  emcmake cmake -S "$source" -B "$build" -DKESTRUNE_WERROR=ON -DKESTRUNE_BUILD_TESTS=OFF >"$build/configure.log" 2>&1 ||
+    { cat "$build/configure.log" >&2; return 1; }
   cmake --build "$build" -j"$(nproc)"
 }
 
