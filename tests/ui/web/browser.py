@@ -28,7 +28,7 @@ GRIN = "\U0001F600"  # a character outside the BMP: a surrogate pair
 
 class Browser:
     def __init__(self, device_scale=1.0, width=640, height=480, clipboard="granted", forced_colors=False,
-                 before_page=None):
+                 before_page=None, url=None):
         self.profile = tempfile.mkdtemp(prefix="kestrune-web-")
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
@@ -40,7 +40,10 @@ class Browser:
         options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         self.cdp("Network.enable", {})
-        self.cdp("Network.setBlockedURLs", {"urls": ["http://*", "https://*", "ws://*", "wss://*", "ftp://*"]})
+        # A page from a web server of the test's own is checked by the
+        # requests it makes instead.
+        blocked = ["https://*", "ws://*", "wss://*", "ftp://*"] + ([] if url else ["http://*"])
+        self.cdp("Network.setBlockedURLs", {"urls": blocked})
         self.cdp("Emulation.setDeviceMetricsOverride",
                  {"width": width, "height": height, "deviceScaleFactor": device_scale, "mobile": False})
         if forced_colors:
@@ -52,7 +55,7 @@ class Browser:
             self.cdp("Browser.setPermission", {"permission": {"name": "clipboard-write"}, "setting": "denied"})
         if before_page:  # a script that runs before the page's own
             self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": before_page})
-        self.url = "file://" + os.path.abspath(PAGE)
+        self.url = url or "file://" + os.path.abspath(PAGE)
         self.driver.get(self.url)
         self.wait_for("return performance.getEntriesByName('window-painted').length > 0")
 

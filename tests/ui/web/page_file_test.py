@@ -1,8 +1,11 @@
 """The page as a file: at most 150 KB, one file that asks no network for
 anything (its policy allows only what it holds), a <noscript> text, and a
 plain sentence for a browser without WebAssembly."""
+import functools
+import http.server
 import os
 import re
+import threading
 import unittest
 
 from browser import PAGE, Browser, PageTest
@@ -38,6 +41,29 @@ class PageFileTest(PageTest):
         b = self.browser
         self.assertEqual(b.js("return performance.getEntriesByName('window-painted').length"), 1)
         self.assertTrue(b.js("return document.getElementById('needs').hidden"))
+
+
+class FromAWebServerTest(unittest.TestCase):
+    def test_the_page_works_from_a_static_web_server(self):
+        handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=os.path.dirname(PAGE))
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        try:
+            url = "http://127.0.0.1:%d/%s" % (server.server_address[1], os.path.basename(PAGE))
+            b = Browser(url=url)
+            try:
+                b.element("Text1").send_keys("Bob")
+                b.set_chooser("02. Bright Red")
+                b.element("Command1").click()
+                b.element("Command2").click()
+                self.assertEqual(b.clipboard(), "Bob\u0002")
+                self.assertEqual(b.requests(), [url])
+                self.assertEqual(b.console_errors(), [])
+            finally:
+                b.close()
+        finally:
+            server.shutdown()
+            server.server_close()
 
 
 class WithoutWebAssemblyTest(unittest.TestCase):

@@ -30,6 +30,8 @@ std::string Common(const ControlDescription& c) {
   std::string attributes =
       " id=\"" + Name(c) + "\" data-control=\"" + std::to_string(static_cast<int>(c.id)) + "\"";
   if (!c.accessible_name.empty()) attributes += " aria-label=\"" + Escaped(c.accessible_name) + "\"";
+  // The focus starts at the first stop, scripts or not.
+  if (c.id == ui::TabStops().front()) attributes += " autofocus";
   return attributes;
 }
 
