@@ -66,14 +66,18 @@ class NameBoxTest(PageTest):
         self.browser.js("document.getElementById('Text1').value = String.fromCharCode.apply(null, arguments[0])",
                         units(text))
 
+    def set_range_text(self, text):
+        self.browser.js("document.getElementById('Text1').setRangeText(String.fromCharCode.apply(null, arguments[0]))",
+                        units(text))
+
     def test_text_from_outside_on_every_path(self):
-        for path in (self.paste, self.drop, self.compose, self.autofill, self.script):
+        for path in (self.paste, self.drop, self.compose, self.autofill, self.script, self.set_range_text):
             for what, text, kept in FROM_OUTSIDE:
                 if path == self.compose and ("\u0000" in text or "\ud800" in text):
                     continue  # no input method composes these
                 if path in (self.paste, self.drop) and "\ud800" in text:
                     continue  # the clipboard and a drag carry UTF-8, which has no lone halves
-                if path in (self.compose, self.autofill) and "\n" in text:
+                if path in (self.compose, self.autofill, self.set_range_text) and "\n" in text:
                     # The browser takes line breaks out of a one-line field's
                     # text before the page sees it (HTML's value sanitizing).
                     continue

@@ -43,6 +43,10 @@ int main(int argc, char** argv) {
   std::string script = ReadFile(argv[3]) + "\n(function(){\"use strict\";\n";
   for (int i = 4; i < argc; ++i) script += ReadFile(argv[i]);
   script += "})();\n";
+  if (script.find("</script") != std::string::npos) {
+    std::fprintf(stderr, "the page's script holds </script, which would end it early\n");
+    return 1;
+  }
 
   const std::string title = web::Escaped(ui::MainForm().title);
   // Only the page's own script and style sheet run, the script may compile

@@ -13,7 +13,6 @@ function NameBox(input, rules) {
   // Puts the rule's result in the box: through the browser's editing command
   // where it can, so that Undo takes it back, else directly.
   function write(result, start, end, inserted) {
-    const before = text();
     applying = true;
     try {
       input.setSelectionRange(start, end);
@@ -24,7 +23,6 @@ function NameBox(input, rules) {
       applying = false;
     }
     input.setSelectionRange(result.caret, result.caret);
-    return before !== result.name;
   }
 
   // `inserted` in place of `start` to `end`, as the rule keeps it.
@@ -111,6 +109,13 @@ function NameBox(input, rules) {
       replaceAll(rules.nameAfterInsert("", 0, 0, String(value)));
     },
   });
+  // So does a script's setRangeText, in place of the selection or the range
+  // it names; the caret then stands after what went in.
+  input.setRangeText = function (replacement, start, end) {
+    const from = start === undefined ? input.selectionStart : start;
+    const to = start === undefined ? input.selectionEnd : end;
+    replaceAll(rules.nameAfterInsert(text(), from, to, String(replacement)));
+  };
   mend(); // what went in before the rules were there
 
   return {
