@@ -58,24 +58,83 @@ spread() {
     END { printf f " [" f " - " f "] (" f " - " f ")", q(0.5), q(0.25), q(0.75), v[1], v[NR] }'
 }
 
-# print_moment MOMENT PROGRAM LABELS FLOORS: for MOMENT (shown or painted),
-# each run's milliseconds, then PROGRAM's ratio to each floor, round by round.
+# How many times median_interval resamples, and where its random numbers
+# start: the same numbers give the same interval, run after run.
+bench_resamples=10000
+bench_seed=20261218
+
+# median_interval FORMAT: "low - high", the 95 % bootstrap interval of the
+# median of the numbers on standard input (the rounds' ratios): the median
+# of each of $bench_resamples resamplings with replacement, of as many
+# numbers as there are, and the 2.5th and 97.5th percentiles of those
+# medians. The random numbers are the Park-Miller generator's from
+# $bench_seed, exact in any awk's arithmetic.
+median_interval() {
+  sort -g | awk -v resamples="$bench_resamples" -v seed="$bench_seed" '
+    { v[NR] = $1 }
+    # The k-th smallest of the resampled numbers, from the times each of
+    # the sorted numbers was drawn.
+    function kth(k,   i, seen) { for (i = 1; i <= NR; i++) { seen += drawn[i]; if (seen >= k) return v[i] } }
+    END {
+      state = seed
+      for (r = 0; r < resamples; r++) {
+        for (i = 1; i <= NR; i++) drawn[i] = 0
+        for (i = 1; i <= NR; i++) {
+          state = (state * 48271) % 2147483647
+          drawn[int(state / 2147483647 * NR) + 1]++
+        }
+        print (NR % 2) ? kth((NR + 1) / 2) : (kth(NR / 2) + kth(NR / 2 + 1)) / 2
+      }
+    }' | sort -g | awk -v f="$1" '
+    { m[NR] = $1 }
+    END { printf f " - " f, m[int(NR * 0.025) + 1], m[int(NR * 0.975)] }'
+}
+
+# ratio_line LABEL A B: A's ratio to B for a moment, round by round (the
+# files $work/A.MOMENT and $work/B.MOMENT, one line a round): the spread of
+# the ratios and the bootstrap interval of their median.
+ratio_line() {
+  local ratios=$work/ratios
+  paste "$2" "$3" | awk '{ printf "%.5f\n", $1 / $2 }' >"$ratios"
+  printf '  %-46s %s  95%% interval of the median %s\n' "$1" "$(spread %.3f <"$ratios")" \
+    "$(median_interval %.3f <"$ratios")"
+}
+
+# print_moment MOMENT PROGRAM PEER LABELS FLOORS: for MOMENT (shown or
+# painted), each one's milliseconds from start; then PROGRAM's ratio to
+# PEER, and PROGRAM's and PEER's ratios to each floor, round by round.
 # LABELS names an associative array of NAME -> label; FLOORS lists the floors.
 print_moment() {
-  local moment=$1 program=$2 name
-  local -n bench_labels=$3
-  local floors=($4)
+  local moment=$1 program=$2 peer=$3 name
+  local -n bench_labels=$4
+  local floors=($5)
   echo
   if [ "$moment" = shown ]; then
     echo "window on the screen, ms from start: median [quartiles] (min - max)"
   else
     echo "painting finished, ms from start: median [quartiles] (min - max)"
   fi
-  for name in "${floors[@]}" "$program"; do
+  for name in "${floors[@]}" "$peer" "$program"; do
     printf '  %-46s %s\n' "${bench_labels[$name]}" "$(spread %.1f <"$work/$name.$moment")"
   done
+  echo "ratios, round by round: median [quartiles] (min - max), and the median's 95 % bootstrap interval"
+  ratio_line "program / peer" "$work/$program.$moment" "$work/$peer.$moment"
   for name in "${floors[@]}"; do
-    printf '  %-46s %s\n' "ratio to ${bench_labels[$name]}" \
-      "$(paste "$work/$program.$moment" "$work/$name.$moment" | awk '{ printf "%.4f\n", $1 / $2 }' | spread %.3f)"
+    ratio_line "program / ${bench_labels[$name]}" "$work/$program.$moment" "$work/$name.$moment"
+  done
+  for name in "${floors[@]}"; do
+    ratio_line "peer / ${bench_labels[$name]}" "$work/$peer.$moment" "$work/$name.$moment"
+  done
+}
+
+# print_memory WHAT LABELS NAMES: each one's peak memory over the rounds
+# (WHAT says which measure), in kB.
+print_memory() {
+  local what=$1 name
+  local -n memory_labels=$2
+  echo
+  echo "peak memory ($what), kB: median [quartiles] (min - max)"
+  for name in $3; do
+    printf '  %-46s %s\n' "${memory_labels[$name]}" "$(spread %.0f <"$work/$name.peak")"
   done
 }

@@ -11,13 +11,15 @@ set(KESTRUNE_AUTHORS "The Kestrune Color Name Maker developers")
 # (RFC 2606). Change it here once the project has a domain of its own.
 set(KESTRUNE_DOMAIN kestrune-color-name-maker.invalid)
 set(KESTRUNE_MAINTAINER "${KESTRUNE_AUTHORS} <developers@${KESTRUNE_DOMAIN}>")
-# The ID in reverse-domain form, hyphens turned into underscores as
-# AppStream asks.
+# The ID in reverse-domain form followed by the program's name, all in
+# lowercase and with underscores for hyphens, as AppStream asks. (AppStream's
+# validator knows only the delegated top-level domains, so it remarks that
+# an ID under .invalid "might not" be a reverse domain name.)
 string(REPLACE "." ";" domain_parts ${KESTRUNE_DOMAIN})
 list(REVERSE domain_parts)
 list(JOIN domain_parts "." reverse_domain)
 string(REPLACE "-" "_" reverse_domain ${reverse_domain})
-set(KESTRUNE_APP_ID ${reverse_domain}.ColorNameMaker)
+set(KESTRUNE_APP_ID ${reverse_domain}.color_name_maker)
 
 set(packaging_source ${PROJECT_SOURCE_DIR}/packaging)
 set(packaging_output ${PROJECT_BINARY_DIR}/packaging)
@@ -47,14 +49,35 @@ if(WIN32)
                  @ONLY NEWLINE_STYLE CRLF)
   install(TARGETS kestrune_color_name_maker RUNTIME DESTINATION . COMPONENT windows_zip)
   install(FILES ${zip_texts} DESTINATION . COMPONENT windows_zip)
+  # The zip's name, and the one folder it holds, for scripts/release.
   file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/windows_zip_name
        CONTENT "KestruneColorNameMaker-${KESTRUNE_RELEASE_VERSION}-windows.zip\n")
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/windows_zip_folder
+       CONTENT "KestruneColorNameMaker-${KESTRUNE_RELEASE_VERSION}\n")
   return()
 endif()
 if(NOT TARGET kestrune-color-name-maker)
   return()
 endif()
 include(GNUInstallDirs)
+
+# The program binds every symbol when it starts (lintian's
+# hardening-no-bindnow): its relocations can then be made read-only.
+target_link_options(kestrune-color-name-maker PRIVATE LINKER:-z,now)
+
+# Everything `cmake --install` installs of the desktop program, in one
+# target: the default targets of its folder (the program, its icons), for
+# scripts/run to build without the tests. The other installed files are
+# written when CMake configures.
+get_property(desktop_targets DIRECTORY ${PROJECT_SOURCE_DIR}/src/ui/qt PROPERTY BUILDSYSTEM_TARGETS)
+add_custom_target(kestrune_desktop_install)
+foreach(target IN LISTS desktop_targets)
+  get_target_property(excluded ${target} EXCLUDE_FROM_ALL)
+  get_target_property(type ${target} TYPE)
+  if(NOT excluded AND NOT type STREQUAL "INTERFACE_LIBRARY")
+    add_dependencies(kestrune_desktop_install ${target})
+  endif()
+endforeach()
 
 # AppStream metainfo, so that software centres list the program. A
 # screenshot must be given by its web address, which the project does not
@@ -125,7 +148,11 @@ set(CPACK_INSTALL_CMAKE_PROJECTS
     ${PROJECT_BINARY_DIR} ${PROJECT_NAME} desktop_program /
     ${PROJECT_BINARY_DIR} ${PROJECT_NAME} release_metadata /)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
+# Stripped of symbols, and of the compilers' version notes (.comment), which
+# strip keeps: cmake/StripComments.cmake runs on the package's files.
 set(CPACK_STRIP_FILES ON)
+set(CPACK_KESTRUNE_OBJCOPY ${CMAKE_OBJCOPY})
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/StripComments.cmake)
 # Directories as Debian's policy has them, whatever the umask.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
@@ -133,7 +160,13 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Not "games": Debian keeps that section for games, installed in /usr/games.
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# Depends: the libraries the program links, as dpkg-shlibdeps finds them.
+# Depends: the libraries the program links, as dpkg-shlibdeps finds them,
+# and faces for the window's described ones, which the program asks
+# fontconfig for. Liberation Sans has Arial's metrics, so every caption fits
+# as designed. No free face has Verdana's metrics: fontconfig answers
+# Verdana with DejaVu Sans, the usual stand-in (a Verdana-like humanist
+# face, as wide), which Qt needs anyway.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

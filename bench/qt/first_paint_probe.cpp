@@ -1,5 +1,7 @@
 #include "first_paint_probe.h"
 
+#include <sys/resource.h>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
@@ -34,7 +36,11 @@ bool FirstPaintProbe::eventFilter(QObject* watched, QEvent* event) {
 
 void FirstPaintProbe::Report() {
   const long long painted = Now();
-  std::printf("shown %lld\npainted %lld\n", shown_, painted);
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  // Linux counts the maximum resident set in kilobytes.
+  const long long peak = static_cast<long long>(usage.ru_maxrss) * 1024;
+  std::printf("shown %lld\npainted %lld\npeak %lld\n", shown_, painted, peak);
   std::fflush(stdout);
   QCoreApplication::quit();
 }

@@ -13,9 +13,10 @@ class FirstPaintProbe final : public QObject {
  public:
   // Watches `window`, just shown. When the display first reports it exposed
   // (mapped and visible), that is the moment it is on the screen; once the
-  // painting that exposure starts is done, writes "shown <ns>" and "painted
-  // <ns>" on standard output (the system clock, nanoseconds since 1970) and
-  // quits the application's event loop.
+  // painting that exposure starts is done, writes "shown <ns>", "painted
+  // <ns>" (the system clock, nanoseconds since 1970) and "peak <bytes>" (the
+  // process's maximum resident set) on standard output and quits the
+  // application's event loop.
   explicit FirstPaintProbe(QWidget& window);
 
  protected:

@@ -4,19 +4,21 @@
 # BUILD_DIR is a build of this machine (build/host after scripts/test or
 # scripts/run). On an Xvfb display of its own, with Qt's xcb platform,
 # starts in turn the program's window (a benchmark build of the same window
-# code, with a probe) and two floors with the same probe: a bare Qt window
-# of the same size, and the same with one line of text in Arial 8.25 point
-# bold, one of the program's fonts. RUNS rounds (at least 15, default 21)
+# code, with a probe), its direct peer (the same window and widgets written
+# out by hand) and two floors, all with the same probe: a bare Qt window of
+# the same size, and the same with one line of text in Arial 8.25 point
+# bold, one of the program's fonts. RUNS rounds (at least 15, default 61)
 # after a warm-up round. Each reports when its window was on the screen and
-# when it had painted it, and ends itself. Prints for both moments the
-# milliseconds from start, and the program's ratios to each floor (the
-# median of the rounds' ratios, with quartiles and extremes).
+# when it had painted it, and its maximum resident set, and ends itself.
+# Prints for both moments the milliseconds from start and the ratios of the
+# rounds (program to peer, program and peer to each floor) with the
+# bootstrap interval of their median, then each one's peak memory.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=${1:?usage: startup_bench.sh BUILD_DIR [RUNS]}
-runs=${2:-21}
+runs=${2:-61}
 [[ "$runs" =~ ^[0-9]+$ ]] && ((runs >= 15)) || { echo "usage: startup_bench.sh BUILD_DIR [RUNS], RUNS at least 15" >&2; exit 2; }
-cmake --build "$build" --target bare_qt_window qt_program_probe -j"$(nproc)" >/dev/null
+cmake --build "$build" --target bare_qt_window qt_peer_window qt_program_probe -j"$(nproc)" >/dev/null
 bench=$build/bench/qt
 
 source "$root/scripts/lib/desktop.sh"
@@ -28,14 +30,17 @@ export QT_QPA_PLATFORM=xcb
 
 run_bare() { run_probed bare "$bench/bare_qt_window"; }
 run_text() { run_probed text "$bench/bare_qt_window" --with-text; }
+run_peer() { run_probed peer "$bench/qt_peer_window"; }
 run_program() { run_probed program "$bench/qt_program_probe"; }
-run_rounds "$runs" bare text program
+run_rounds "$runs" bare text peer program
 
 declare -A labels=(
   [bare]="bare Qt window"
   [text]="bare Qt window + one line of text"
+  [peer]="peer: the same widgets, by hand"
   [program]="Kestrune Color Name Maker"
 )
-echo "$runs rounds, Qt $(qtpaths6 --qt-version 2>/dev/null || echo 6), $(nproc) cores"
-print_moment shown program labels "bare text"
-print_moment painted program labels "bare text"
+echo "$runs rounds after a warm-up round, Qt $(qtpaths6 --qt-version 2>/dev/null || echo 6), $(nproc) cores"
+print_moment shown program peer labels "bare text"
+print_moment painted program peer labels "bare text"
+print_memory "maximum resident set" labels "bare text peer program"

@@ -1,12 +1,13 @@
 # A virtual X display and a Wine prefix of our own, for running the Windows
-# program and its tests. Both go away when the calling script exits.
+# program and its tests. Both go away when the calling script exits. Their
+# temporary folders are made in TMPDIR (else /tmp).
 
 # Starts Xvfb on a free display and exports DISPLAY. Xvfb picks the number
 # itself and tells it, so runs started at the same moment never race for one
 # display.
 start_virtual_display() {
   local number_file number="" i
-  number_file=$(mktemp)
+  number_file=$(mktemp -p "${TMPDIR:-/tmp}") || return
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
   KESTRUNE_XVFB_PID=$!
   for i in $(seq 1 200); do
@@ -41,13 +42,13 @@ stop_virtual_display() {
 # win10, ...), it reports that Windows version; else Wine's default.
 prepare_wine_prefix() {
   export WINEPREFIX
-  WINEPREFIX=$(mktemp -d /tmp/kestrune-wine.XXXXXX)
+  WINEPREFIX=$(mktemp -d -p "${TMPDIR:-/tmp}" kestrune-wine.XXXXXX) || return
   export WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml="
-  wineboot --init >/dev/null 2>&1
-  wineserver --wait
+  wineboot --init >/dev/null 2>&1 || return
+  wineserver --wait || return
   if [ -n "${1:-}" ]; then
-    winecfg -v "$1"
+    winecfg -v "$1" || return
     wineserver --wait
   fi
 }
@@ -59,7 +60,7 @@ prepare_wine_prefix() {
 prepare_more_wine_prefixes() {
   local version prefix variable setters=() setter
   for version in "$@"; do
-    prefix=$(mktemp -d "/tmp/kestrune-wine-${version}.XXXXXX")
+    prefix=$(mktemp -d -p "${TMPDIR:-/tmp}" "kestrune-wine-${version}.XXXXXX")
     KESTRUNE_MORE_WINE_PREFIXES+=("$prefix")
     cp -a "$WINEPREFIX/." "$prefix/"
     variable=KESTRUNE_WINE_PREFIX_${version^^}
@@ -83,6 +84,3 @@ stop_desktop() {
   done
   stop_virtual_display
 }
-
-# The median of the numbers on standard input, one a line.
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }

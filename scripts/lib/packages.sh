@@ -11,7 +11,7 @@ ensure_packages() {
   if printf '%s\n' "${missing[@]}" | grep -q ':i386$' && ! dpkg --print-foreign-architectures | grep -qx i386; then
     $sudo dpkg --add-architecture i386
   fi
-  echo "Installing: ${missing[*]}"
+  echo "Installing with apt-get what this needs: ${missing[*]}..."
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}" >/dev/null
 }
@@ -24,6 +24,8 @@ QT_PACKAGES=(qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev pkg-config deskt
 # What the Windows program needs to be built, and to be run under Wine.
 WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-i686 binutils-mingw-w64-i686)
 WINDOWS_PACKAGES=("${WINDOWS_BUILD_PACKAGES[@]}" wine wine32:i386 fonts-liberation)
+# What a picture of a window on a virtual display needs.
+SCREENSHOT_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick)
 # What the tests that look at real windows and the X clipboard need, and an
 # X settings manager to switch the desktop's theme.
 DESKTOP_TEST_PACKAGES=(xvfb xauth x11-utils xdotool xclip imagemagick icoutils xsettingsd)
@@ -36,8 +38,9 @@ ACCESSIBILITY_TEST_PACKAGES=(python3-pyatspi at-spi2-core dbus-daemon)
 # finds programs for with file) and its checker.
 RELEASE_PACKAGES=(git zip dpkg-dev file lintian)
 # What the release test needs besides: the checkers of the installed
-# menu entry and metainfo, and unzip to read the zip.
-RELEASE_TEST_PACKAGES=(desktop-file-utils appstream unzip)
+# menu entry and metainfo, unzip to read the zip, and debootstrap to make
+# the minimal Debian 12 the package is also installed into.
+RELEASE_TEST_PACKAGES=(desktop-file-utils appstream unzip debootstrap)
 # The web page: Debian's emscripten compiles it (and brings Node.js, which
 # runs the page's writer at build time).
 WEB_PACKAGES=(emscripten)

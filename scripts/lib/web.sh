@@ -18,7 +18,7 @@ build_web_page() {
   # emcmake names the command it runs on its error output; only a failure shows.
   emcmake cmake -S "$source" -B "$build" -DKESTRUNE_WERROR=ON -DKESTRUNE_BUILD_TESTS=OFF >"$build/configure.log" 2>&1 ||
     { cat "$build/configure.log" >&2; return 1; }
-  cmake --build "$build" -j"$(nproc)"
+  cmake --build "$build" -j"${KESTRUNE_JOBS:-$(nproc)}"
 }
 
 # Installs the page's test-only tools from npm into $1 (a build tree), once;

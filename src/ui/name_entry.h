@@ -10,6 +10,14 @@
 
 namespace kestrune::ui {
 
+// What of a text from outside the box (a paste, a drop, a text another
+// program or a screen reader sets) may go into the name: its first line
+// only, up to the first CR, LF or NUL, without TAB and without any lone
+// surrogate half. One line of a configuration file carries none of them.
+// The colour codes stay, so that a name that has colours can be pasted. The
+// limit applies afterwards.
+std::u16string TextFromOutside(std::u16string_view text);
+
 // What stays of `head`, the box's text up to the caret once something has
 // gone in before the caret, when `tail`, the text after the caret, is kept
 // whole: the limit cuts into the end of `head` (the text that just went in),
@@ -21,11 +29,5 @@ std::u16string_view HeadThatFits(std::u16string_view head, std::u16string_view t
 // over the separators just before it (spaces and the colour codes, which
 // stand between words) and then over the word before them.
 std::size_t WordStartBefore(std::u16string_view text, std::size_t caret);
-
-// What the name box takes of a text from outside (pasted, dropped, set by
-// another program): its first line only, up to the first CR, LF or NUL,
-// without TABs and without halves of surrogate pairs standing alone; the
-// colour codes are kept.
-std::u16string TextFromOutside(std::u16string_view text);
 
 }  // namespace kestrune::ui

@@ -2,11 +2,17 @@
 # The release command as a release is made: run twice, side by side, in
 # two fresh clones in different folders, the second started later, in
 # another time zone (UTC+14) and under another umask. Both must write the
-# same artefacts to the byte. Then the artefacts themselves: the zip's
-# entries; the notice against what the linker put into the program file;
-# the Debian package installed with apt-get, its menu entry and metainfo
-# validated, its program opening its window on a virtual display, and the
-# package removed again.
+# same artefacts to the byte and change no tracked file, and nothing under
+# dist/ may be tracked. Then the artefacts themselves: the zip's entries;
+# the notice against what the linker put into the program file; the Debian
+# package, in which lintian --pedantic finds nothing, installed with
+# apt-get, its menu entry and metainfo validated, its program opening its
+# window on a virtual display, and the package removed again. The package
+# is also installed into a minimal Debian 12 (debootstrap, made meanwhile
+# from this machine's apt source), where its program must draw the
+# chooser's and the release label's texts whole, as with Arial's metrics.
+# And `cmake --install` of a build made by scripts/run installs the files
+# it lists.
 #
 #   release_test.sh REPOSITORY
 # Uncommitted changes of REPOSITORY's tracked files go into both clones.
@@ -20,20 +26,23 @@ fail() {
 }
 step() { echo "-- [${SECONDS} s] $*"; }
 
+window_name='^Kestrune \[~\] Color Name Maker$'
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 package=kestrune-color-name-maker
 was_installed=no
 dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" && was_installed=yes
 
-work=$(mktemp -d /tmp/kestrune-release-test.XXXXXX)
+work=$(mktemp -d -p "${TMPDIR:-/tmp}" kestrune-release-test.XXXXXX)
 chmod 0755 "$work"  # apt reads the package as its own unprivileged user
-installed=no program_pid=""
+installed=no program_pid="" plain_debian_pid=""
 cleanup() {
-  if [ -n "$program_pid" ]; then
-    kill "$program_pid" 2>/dev/null || true
-    wait "$program_pid" 2>/dev/null || true
-  fi
+  local pid
+  for pid in "$program_pid" "$plain_debian_pid"; do
+    [ -n "$pid" ] || continue
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
   stop_virtual_display
   if [ "$installed" = yes ] && [ "$was_installed" = no ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=300 remove --purge -y -qq "$package" >/dev/null 2>&1 || true
@@ -54,8 +63,21 @@ clone "$first"
 (umask 077 && clone "$second")
 [ "$(stat -c %a "$second/LICENSE")" = 600 ] || fail "the second clone was not made under umask 077"
 
+step "nothing under dist/ is tracked"
+tracked=$(git -C "$repo" ls-files -- dist; git -C "$first" ls-tree -r --name-only HEAD -- dist)
+[ -z "$tracked" ] || fail $'tracked files under dist/:\n'"$tracked"
+
+source "$repo/tests/release/plain_debian.sh"
+source "$repo/tests/release/window_texts.sh"
+# Made while the releases build; it needs only the machine's apt source.
+plain_debian=$first/build/plain-debian
+make_plain_debian "$plain_debian" >"$work/debootstrap.log" 2>&1 &
+plain_debian_pid=$!
+plain_debian_start=$SECONDS
+
 step "release, twice side by side"
 release_start=$SECONDS
+status_before=$(git -C "$first" status --porcelain)
 (cd "$first" && scripts/release) >"$work/first.log" 2>&1 &
 first_pid=$!
 (sleep 3 && umask 077 && cd "$second" && TZ=KEST-14 scripts/release) >"$work/second.log" 2>&1 &
@@ -66,6 +88,9 @@ wait "$second_pid" || second_status=$?
 [ "$first_status" = 0 ] || { cat "$work/first.log" >&2; fail "the first release failed"; }
 [ "$second_status" = 0 ] || { cat "$work/second.log" >&2; fail "the second release failed"; }
 echo "both releases took $((SECONDS - release_start)) s"
+status_after=$(git -C "$first" status --porcelain)
+[ "$status_after" = "$status_before" ] ||
+  fail $'the release changed tracked files:\n'"$(diff <(echo "$status_before") <(echo "$status_after"))"
 
 step "the same artefacts to the byte"
 a=$first/dist b=$second/dist
@@ -95,19 +120,24 @@ deb=$a/${package}_${version}_$(dpkg --print-architecture).deb
 
 step "the zip's entries"
 unzip -tq "$zip" >/dev/null || fail "the zip is damaged"
+# One folder, and the four files in it.
+folder=KestruneColorNameMaker-$version
 entries=$(unzip -Z1 "$zip")
-[ "$entries" = $'KestruneColorNameMaker.exe\nReadMe.txt\nLicense.txt\nThirdPartyNotices.txt' ] ||
-  fail $'the zip holds:\n'"$entries"
+expected_entries="$folder/"
+for name in KestruneColorNameMaker.exe ReadMe.txt License.txt ThirdPartyNotices.txt; do
+  expected_entries+=$'\n'"$folder/$name"
+done
+[ "$entries" = "$expected_entries" ] || fail $'the zip holds:\n'"$entries"
 # Zip times are local times in steps of two seconds: the commit's time in
 # UTC, an odd second rounded up as zip does.
 zip_time=$(TZ=UTC date -d "@$(((epoch + 1) / 2 * 2))" +%Y%m%d.%H%M%S)
 times=$(unzip -Z -T "$zip" | awk 'NF >= 8 && /^[-d]/ { print $7 }' | sort -u)
 [ "$times" = "$zip_time" ] || fail "the zip's entries are dated [$times], not the commit's time $zip_time"
-unzip -p "$zip" KestruneColorNameMaker.exe >"$work/program.exe"
+unzip -p "$zip" "$folder/KestruneColorNameMaker.exe" >"$work/program.exe"
 file -b "$work/program.exe" | grep -q '^PE32 executable (GUI) Intel 80386' ||
   fail "KestruneColorNameMaker.exe is $(file -b "$work/program.exe")"
 for text in ReadMe.txt License.txt ThirdPartyNotices.txt; do
-  unzip -p "$zip" "$text" >"$work/$text"
+  unzip -p "$zip" "$folder/$text" >"$work/$text"
   lines=$(wc -l <"$work/$text")
   [ "$lines" -gt 0 ] && [ "$(grep -c $'\r$' "$work/$text")" = "$lines" ] || fail "$text does not end every line with CR LF"
   if LC_ALL=C grep -q '[^[:print:][:space:]]' "$work/$text"; then fail "$text holds characters outside ASCII"; fi
@@ -116,6 +146,7 @@ tr -d '\r' <"$work/License.txt" | cmp -s - "$first/LICENSE" || fail "License.txt
 grep -q "^Kestrune Color Name Maker $version"$'\r$' "$work/ReadMe.txt" || fail "ReadMe.txt does not name version $version"
 grep -q 'Windows XP (Service Pack 3), Vista, 7, 8, 8.1, 10 and 11' "$work/ReadMe.txt" ||
   fail "ReadMe.txt does not name the Windows versions"
+grep -q "KestruneColorNameMaker-$version\." "$work/ReadMe.txt" || fail "ReadMe.txt does not name the zip's folder"
 
 step "the notice covers what the linker put into the program file"
 # The runtime code the program file carries comes only from the MinGW-w64
@@ -163,8 +194,22 @@ files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }'
 dates=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv --utc --full-time | awk '{ print $4 " " $5 }' | sort -u)
 [ "$dates" = "$(TZ=UTC date -d "@$epoch" '+%F %T')" ] || fail "the package's files are dated [$dates], not the commit's time"
 [ "$(dpkg-deb -f "$deb" Package)" = "$package" ] || fail "the package is called $(dpkg-deb -f "$deb" Package)"
-dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "the package does not depend on Qt 6 Widgets"
-lintian --fail-on error "$deb" >"$work/lintian.log" 2>&1 || { cat "$work/lintian.log" >&2; fail "lintian found errors"; }
+depends=$(dpkg-deb -f "$deb" Depends)
+grep -q 'libqt6widgets6' <<<"$depends" || fail "the package does not depend on Qt 6 Widgets"
+# The faces the window's fonts resolve to: Arial's metric twin, Verdana's stand-in.
+grep -q 'fonts-liberation2 | fonts-liberation' <<<"$depends" || fail "the package does not depend on Liberation Sans: $depends"
+grep -q 'fonts-dejavu-core' <<<"$depends" || fail "the package does not depend on DejaVu Sans: $depends"
+# lintian, pedantic remarks and infos too: it must find nothing.
+lintian_status=0
+lintian --pedantic --display-info --display-experimental --fail-on error,warning,info,pedantic,experimental \
+  "$deb" >"$work/lintian.log" 2>&1 || lintian_status=$?
+remarks=$(grep -v 'running with root privileges' "$work/lintian.log" || true)
+[ "$lintian_status" = 0 ] && [ -z "$remarks" ] || fail $'lintian --pedantic:\n'"$remarks"
+# No .comment, and every symbol bound at start.
+dpkg-deb -x "$deb" "$work/unpacked"
+program_file=$work/unpacked/usr/bin/$package
+if readelf -S "$program_file" | grep -q '\.comment'; then fail "the program still has a .comment section"; fi
+readelf -d "$program_file" | grep -q 'BIND_NOW' || fail "the program is not linked with -z now"
 
 step "the metainfo with a screenshot's web address validates too"
 # Only the configure step of the first release's Linux build, again, with
@@ -172,8 +217,13 @@ step "the metainfo with a screenshot's web address validates too"
 cmake -S "$first" -B "$first/build/release/linux" -DKESTRUNE_SCREENSHOT_URL=https://example.org/kestrune/window.png >/dev/null
 with_screenshot=$first/build/release/linux/packaging/$(basename "$metainfo")
 grep -q '<image>https://example.org/kestrune/window.png</image>' "$with_screenshot" || fail "the screenshot is not in the metainfo"
-appstreamcli validate --no-net "$with_screenshot" >"$work/appstream.log" 2>&1 ||
+# Pedantic too; its one remark (info) is that .invalid is no delegated
+# top-level domain, which the project keeps until it has a domain.
+appstreamcli validate --pedantic --no-net "$with_screenshot" >"$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log" >&2; fail "the metainfo with a screenshot does not validate"; }
+remarks=$(grep -E '^[EWIP]: ' "$work/appstream.log" | grep -v ': cid-maybe-not-rdns' || true)
+[ -z "$remarks" ] || { cat "$work/appstream.log" >&2; fail "appstreamcli validate --pedantic: $remarks"; }
+case "$id" in *[A-Z-]*) fail "the AppStream ID $id holds uppercase letters or hyphens" ;; esac
 
 step "installed with apt-get"
 DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=300 install -y -qq "$deb" >"$work/apt.log" 2>&1 ||
@@ -194,12 +244,55 @@ grep -q "<launchable type=\"desktop-id\">$package.desktop</launchable>" "/$metai
 start_virtual_display || fail "no X display"
 QT_QPA_PLATFORM=xcb "$package" >"$work/program.log" 2>&1 &
 program_pid=$!
-timeout 20 xdotool search --sync --onlyvisible --name '^Kestrune \[~\] Color Name Maker$' >/dev/null ||
+window=$(timeout 20 xdotool search --sync --onlyvisible --name "$window_name" | head -n 1) ||
   { cat "$work/program.log" >&2; fail "the installed program's window did not appear"; }
 kill -0 "$program_pid" 2>/dev/null || fail "the installed program ended"
+# This machine has Liberation Sans: the picture the texts are measured against.
+sleep 1  # let it paint
+import -window "$window" "$work/window-here.png"
 kill "$program_pid"
 wait "$program_pid" 2>/dev/null || true
 program_pid=""
+
+step "on a minimal Debian 12, the texts are drawn whole"
+wait "$plain_debian_pid" || { cat "$work/debootstrap.log" >&2; fail "debootstrap could not make a minimal Debian 12"; }
+plain_debian_pid=""
+echo "debootstrap took $(cat "$plain_debian.seconds") s (in the background, from $(cat "$plain_debian.mirror"))"
+install_start=$SECONDS
+install_into_plain_debian "$plain_debian" "$deb" >"$work/plain-apt.log" 2>&1 ||
+  { cat "$work/plain-apt.log" >&2; fail "apt-get could not install the package into the minimal Debian 12"; }
+echo "installing the package and what it needs there took $((SECONDS - install_start)) s"
+echo "there, Arial Bold is $(plain_debian_run "$plain_debian" fc-match 'Arial:bold'); Verdana Bold Italic is $(plain_debian_run "$plain_debian" fc-match 'Verdana:bold:italic')"
+run_start=$SECONDS
+plain_debian_window "$plain_debian" "$work/window-plain.png" ||
+  fail "the program on the minimal Debian 12 did not open its window"
+# The same check must see the clipping where Arial resolves to DejaVu Sans,
+# as it did before the package brought Liberation Sans.
+plain_debian_window "$plain_debian" "$work/window-dejavu.png" without-liberation ||
+  fail "the program on the minimal Debian 12 without Liberation Sans did not open its window"
+echo "running the program there (twice) took $((SECONDS - run_start)) s"
+compare_texts "$work/window-here.png" "$work/window-plain.png" || fail "the minimal Debian 12 does not draw a text whole"
+compare_texts "$work/window-here.png" "$work/window-dejavu.png" >"$work/dejavu-texts.log" || true
+[ "$(grep -c 'not drawn whole' "$work/dejavu-texts.log")" = "$(text_boxes | wc -l)" ] ||
+  { cat "$work/dejavu-texts.log" >&2; fail "the text check does not see every text clipped in DejaVu Sans"; }
+
+step "cmake --install after scripts/run"
+xdotool search --name "$window_name" >/dev/null && fail "a window of the program is still open"
+# scripts/run builds, then opens the window: its build is done once it shows.
+(cd "$first" && exec scripts/run) >"$work/run.log" 2>&1 &
+program_pid=$!
+timeout 300 xdotool search --sync --onlyvisible --name "$window_name" >/dev/null ||
+  { cat "$work/run.log" >&2; fail "scripts/run did not open the window"; }
+kill "$program_pid"
+wait "$program_pid" 2>/dev/null || true
+program_pid=""
+grep -q '^Building the Linux program' "$work/run.log" || { cat "$work/run.log" >&2; fail "scripts/run did not say what it builds"; }
+cmake --install "$first/build/host" --prefix "$work/local" >"$work/install.log" 2>&1 ||
+  { cat "$work/install.log" >&2; fail "cmake --install failed after scripts/run"; }
+installed_files=$(cd "$work/local" && find . ! -type d | sed 's|^\./||' | sort)
+expected_installed=$(sed 's|^usr/||' <<<"$expected" | sort)
+[ "$installed_files" = "$expected_installed" ] ||
+  fail $'cmake --install installed other files than the package holds:\n'"$(diff <(echo "$expected_installed") <(echo "$installed_files"))"
 
 step "removed again"
 if [ "$was_installed" = no ]; then

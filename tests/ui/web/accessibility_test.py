@@ -32,11 +32,11 @@ class AccessibilityTest(PageTest):
         nodes = self.ax_nodes()
         expected = {
             "Text1": ("textbox", "Your name"),
-            "Combo1": ("combobox", "Colour"),
+            "Combo1": ("combobox", "Color"),
             "Command1": ("button", "Add"),
             "Command2": ("button", "Copy Name"),
             "Text2": ("textbox", "Read me"),
-            "Image1": ("image", "Colour legend"),
+            "Image1": ("image", "Color legend"),
             "Frame1": ("group", "Enter Your Name"),
             "Frame3": ("group", "ReadMe.txt"),
             "Frame4": ("group", "Colors"),
@@ -44,7 +44,7 @@ class AccessibilityTest(PageTest):
         }
         for element_id, (role, name) in expected.items():
             self.assertEqual(nodes[element_id][:2], (role, name), element_id)
-        self.assertEqual(nodes["Image1"][2], "Lists the 30 colours by label, each beside its swatch")
+        self.assertEqual(nodes["Image1"][2], "Lists the 30 colors by label, each beside its swatch")
         self.assertTrue(nodes["Text2"][3].get("disabled"))
         self.assertTrue(nodes["Label3"][3].get("disabled"))
         self.assertEqual(nodes["Combo1"][3].get("expanded"), False)

@@ -37,7 +37,7 @@ class ColorsTest(PageTest):
         colours = b.js(COLOURS, CONTROLS)
         self.assertEqual(colours["Text1"][1], [64, 64, 64])
         self.assertEqual(colours["Combo1"][1], [64, 64, 64])
-        self.assertEqual(b.js("return getComputedStyle(document.getElementById('Form1')).backgroundColor"),
+        self.assertEqual(b.js("return getComputedStyle(document.getElementById('client')).backgroundColor"),
                          "rgb(224, 224, 224)")
         for control, (text, back) in colours.items():
             self.assertGreaterEqual(contrast(text, back), 4.5, control)
@@ -68,7 +68,7 @@ class ForcedColorsTest(PageTest):
         self.assertEqual(style("Text1", "backgroundColor"), system["Field"])
         self.assertEqual(style("Text1", "color"), system["FieldText"])
         self.assertEqual(style("Combo1", "backgroundColor"), system["Field"])
-        self.assertEqual(style("Form1", "backgroundColor"), system["Canvas"])
+        self.assertEqual(style("client", "backgroundColor"), system["Canvas"])
         self.assertEqual(style("Command1", "color"), system["ButtonText"])
         self.assertEqual(style("Label3", "color"), system["GrayText"])
         self.assertNotEqual(style("Text1", "backgroundColor"), "rgb(64, 64, 64)")

@@ -14,7 +14,7 @@ class MainWindowTest(PageTest):
         self.assertEqual(b.name(), "")
         self.assertEqual(b.chooser_text(), "01. Bright White")
         # Each control where the description puts it, in CSS pixels (15 twips a pixel).
-        places = b.js("""const form = document.getElementById('Form1').getBoundingClientRect();
+        places = b.js("""const form = document.getElementById('client').getBoundingClientRect();
             const at = {};
             for (const id of ['Frame1', 'Text1', 'Command2', 'Frame2', 'Combo1-box', 'Command1', 'Label3',
                               'Frame3', 'Text2', 'Frame4', 'Image1']) {
@@ -27,7 +27,7 @@ class MainWindowTest(PageTest):
                     "Label3": [200, 80, 129, 17], "Frame3": [8, 104, 321, 169], "Text2": [16, 120, 305, 145],
                     "Frame4": [336, 8, 121, 265], "Image1": [344, 24, 109, 243]}
         self.assertEqual(places, expected)
-        self.assertEqual(b.js("const r = document.getElementById('Form1').getBoundingClientRect();"
+        self.assertEqual(b.js("const r = document.getElementById('client').getBoundingClientRect();"
                               "return [r.width, r.height]"), [465, 278])
         # The chooser and Add are drawn over the name frame's border: stacked above it.
         self.assertEqual(b.js("const r = document.getElementById('Command1').getBoundingClientRect();"

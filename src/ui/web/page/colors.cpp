@@ -47,7 +47,7 @@ std::string ForcedRule(const ui::ControlDescription& c) {
 std::string ColorRules() {
   std::string css;
   if (const auto form = ui::FormBackground(kBrowserPalette))
-    css += "#Form1{background-color:" + Css(*form) + "}";
+    css += "#client{background-color:" + Css(*form) + "}";
   for (const auto& c : ui::MainForm().controls) {
     const ui::ControlColors colors = ui::ColorsOf(c, kBrowserPalette);
     if (c.kind == ui::ControlKind::Picture) continue;  // the legend paints every pixel itself
@@ -66,7 +66,7 @@ std::string ColorRules() {
              id + "-list>[aria-selected=true]{background-color:" + Css(*colors.text) +
              ";color:" + Css(*colors.background) + "}";
   }
-  css += "@media (forced-colors:active){#Form1{background-color:Canvas;color:CanvasText}";
+  css += "@media (forced-colors:active){#client{background-color:Canvas;color:CanvasText}";
   for (const auto& c : ui::MainForm().controls) css += ForcedRule(c);
   css +=
       "#Combo1-list{background-color:Field;color:FieldText}"

@@ -138,7 +138,7 @@ std::string ControlsMarkup() {
 
 std::string LayoutRules() {
   const auto& form = ui::MainForm();
-  std::string css = "#Form1{width:" + Px(form.client_width) + ";height:" + Px(form.client_height) + "}";
+  std::string css = "#client{width:" + Px(form.client_width) + ";height:" + Px(form.client_height) + "}";
   const auto count = static_cast<int>(form.controls.size());
   for (int place = 0; place < count; ++place) {
     const ControlDescription& c = form.controls[static_cast<std::size_t>(place)];

@@ -58,8 +58,8 @@ int main(int argc, char** argv) {
   page += "<meta http-equiv=\"Content-Security-Policy\" content=\"" + policy + "\">\n";
   page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
   page += "<title>" + title + "</title>\n<style>" + style + "</style>\n</head>\n<body>\n";
-  page += "<main>\n<div id=\"window\"><h1 id=\"caption\">" + title + "</h1>\n<div id=\"" +
-          std::string(ui::MainForm().name) + "\">" + web::ControlsMarkup() + "</div></div>\n";
+  page += "<main>\n<div id=\"window\"><h1 id=\"caption\">" + title + "</h1>\n<div id=\"client\">" +
+          web::ControlsMarkup() + "</div></div>\n";
   page +=
       "<noscript><p class=\"notice\">This page needs JavaScript to add colours to a name and to copy "
       "it: please allow scripts for it.</p></noscript>\n";

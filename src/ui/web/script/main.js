@@ -16,7 +16,7 @@ function Start() {
   const nameBox = NameBox(nameInput, rules);
   const chooser = Chooser(document.getElementById("Combo1"), document.getElementById("Combo1-open"),
                           document.getElementById("Combo1-list"));
-  MainWindow(document.getElementById("Form1"), rules, nameBox, chooser,
+  MainWindow(document.getElementById("client"), rules, nameBox, chooser,
              ErrorReport(document.getElementById("message")));
   performance.mark("controls-connected");
 }

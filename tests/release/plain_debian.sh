@@ -1,0 +1,103 @@
+# A minimal Debian 12 in a folder, as a new user's plain system: debootstrap's
+# minbase (no Qt, no fonts), from this machine's own apt source, run with
+# chroot. Its programs reach the X display through the server's abstract
+# socket, which a chroot shares; nothing is mounted into it, so removing
+# the folder removes it all.
+
+# What runs a command as root: nothing for root, else sudo.
+as_root=()
+[ "$(id -u)" = 0 ] || as_root=(sudo)
+
+# The web address of the Debian archive this machine's apt uses for
+# bookworm's main component, from one-line or deb822 sources.
+debian_mirror() {
+  local mirror
+  mirror=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | awk '
+    $1 == "deb" {
+      i = 2
+      if ($i ~ /^\[/) { while (i < NF && $i !~ /\]$/) i++; i++ }
+      if ($(i + 1) == "bookworm") { for (j = i + 2; j <= NF; j++) if ($j == "main") { print $i; exit } }
+    }')
+  [ -n "$mirror" ] || mirror=$(cat /etc/apt/sources.list.d/*.sources 2>/dev/null | awk '
+    BEGIN { RS = ""; FS = "\n" }
+    {
+      types = uris = suites = components = ""; enabled = "yes"
+      for (i = 1; i <= NF; i++) {
+        if ($i ~ /^Types:/) types = " " $i " "
+        if ($i ~ /^URIs:/) uris = $i
+        if ($i ~ /^Suites:/) suites = " " $i " "
+        if ($i ~ /^Components:/) components = " " $i " "
+        if ($i ~ /^Enabled: *no/) enabled = "no"
+      }
+      if (enabled == "yes" && types ~ / deb / && suites ~ / bookworm / && components ~ / main /) {
+        split(uris, u, /[ \t]+/); print u[2]; exit
+      }
+    }')
+  [ -n "$mirror" ] || { echo "this machine's apt has no source of bookworm main" >&2; return 1; }
+  echo "$mirror"
+}
+
+# make_plain_debian FOLDER: the minimal system; writes FOLDER.mirror (the
+# archive it came from) and FOLDER.seconds (how long it took).
+make_plain_debian() {
+  local folder=$1 mirror start=$SECONDS
+  mirror=$(debian_mirror) || return
+  mkdir -p "$(dirname "$folder")" || return
+  echo "$mirror" >"$folder.mirror"
+  "${as_root[@]}" debootstrap --variant=minbase bookworm "$folder" "$mirror" || return
+  echo $((SECONDS - start)) >"$folder.seconds"
+}
+
+# plain_debian_run FOLDER COMMAND [ARGUMENT...]: runs COMMAND there, with a
+# clean environment but for the display.
+plain_debian_run() {
+  local folder=$1
+  shift
+  "${as_root[@]}" chroot "$folder" "${plain_environment[@]}" "$@"
+}
+plain_environment=(env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8)
+
+# install_into_plain_debian FOLDER PACKAGE.deb: as a user installs it, with
+# apt, which fetches what it depends on (and recommends).
+install_into_plain_debian() {
+  local folder=$1 deb=$2
+  cp "$deb" "$folder/tmp/" || return
+  plain_debian_run "$folder" DEBIAN_FRONTEND=noninteractive apt-get install -y -q "/tmp/$(basename "$deb")"
+}
+
+# plain_debian_window FOLDER PICTURE.png [without-liberation]: starts the
+# installed program there on DISPLAY and saves a picture of its window
+# (with no window manager, its client area). With without-liberation,
+# fontconfig there is told to ignore Liberation's faces, as if the package
+# had not brought them.
+plain_debian_window() {
+  local folder=$1 picture=$2 settings=() pid window
+  if [ "${3:-}" = without-liberation ]; then
+    cat >"$folder/tmp/without-liberation.conf" <<'CONF'
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <include>/etc/fonts/fonts.conf</include>
+  <selectfont><rejectfont><glob>/usr/share/fonts/truetype/liberation*</glob></rejectfont></selectfont>
+</fontconfig>
+CONF
+    settings=(FONTCONFIG_FILE=/tmp/without-liberation.conf)
+  fi
+  # One process started here (chroot, which becomes the program), so that
+  # its id is the program's.
+  "${as_root[@]}" chroot "$folder" "${plain_environment[@]}" DISPLAY="$DISPLAY" "${settings[@]}" QT_QPA_PLATFORM=xcb \
+    kestrune-color-name-maker >"$picture.log" 2>&1 &
+  pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kestrune \[~\] Color Name Maker$' | head -n 1) ||
+    { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; cat "$picture.log" >&2; return 1; }
+  sleep 1  # let it paint
+  import -window "$window" "$picture" || return
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  for _ in $(seq 1 100); do
+    xdotool search --name '^Kestrune \[~\] Color Name Maker$' >/dev/null || return 0
+    sleep 0.05
+  done
+  echo "the program's window stayed after it was ended" >&2
+  return 1
+}
