@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "accessibility.h"
 #include "color_table.h"
 #include "fonts.h"
 #include "form_description.h"
@@ -29,7 +30,7 @@ std::string Name(const ControlDescription& c) {
 std::string Common(const ControlDescription& c) {
   std::string attributes =
       " id=\"" + Name(c) + "\" data-control=\"" + std::to_string(static_cast<int>(c.id)) + "\"";
-  if (!c.accessible_name.empty()) attributes += " aria-label=\"" + Escaped(c.accessible_name) + "\"";
+  attributes += NameAttribute(c);
   // The focus starts at the first stop, scripts or not.
   if (c.id == ui::TabStops().front()) attributes += " autofocus";
   return attributes;
@@ -58,13 +59,11 @@ std::string ChildrenMarkup(std::optional<ui::ControlId> parent) {
 // Alt+Down) and the list itself.
 std::string ChooserMarkup(const ControlDescription& c) {
   const std::string name = Name(c);
-  std::string markup = "<div id=\"" + name + "-box\" class=\"combo\"><input type=\"text\" role=\"combobox\"" +
-                       Common(c) + " value=\"" + Escaped(c.text) + "\" aria-autocomplete=\"none\"" +
-                       " aria-expanded=\"false\" aria-controls=\"" + name +
-                       "-list\" autocomplete=\"off\" spellcheck=\"false\">";
-  markup += "<button type=\"button\" id=\"" + name + "-open\" tabindex=\"-1\" aria-label=\"" +
-            Escaped(c.accessible_name) + " list\" aria-expanded=\"false\" aria-controls=\"" + name +
-            "-list\"></button>";
+  const std::string list = name + "-list";
+  std::string markup = "<div id=\"" + name + "-box\" class=\"combo\"><input type=\"text\"" + Common(c) +
+                       ComboBoxAttributes(list) + " value=\"" + Escaped(c.text) +
+                       "\" autocomplete=\"off\" spellcheck=\"false\">";
+  markup += "<button type=\"button\" id=\"" + name + "-open\"" + OpenerAttributes(c, list) + "></button>";
   return markup + "</div>";
 }
 
@@ -72,11 +71,10 @@ std::string ChooserMarkup(const ControlDescription& c) {
 // list does: it stands in the window itself, above every frame.
 std::string ListMarkup(const ControlDescription& c) {
   const std::string name = Name(c);
-  std::string markup = "<ul id=\"" + name + "-list\" role=\"listbox\" aria-label=\"" +
-                       Escaped(c.accessible_name) + "\" hidden>";
+  std::string markup = "<ul id=\"" + name + "-list\"" + ListBoxAttributes(c) + " hidden>";
   for (const auto& row : ColorTable())
-    markup += "<li role=\"option\" id=\"" + name + "-" + std::to_string(row.position) +
-              "\" aria-selected=\"false\">" + Escaped(row.label) + "</li>";
+    markup += "<li id=\"" + name + "-" + std::to_string(row.position) + "\"" + OptionAttributes() + ">" +
+              Escaped(row.label) + "</li>";
   return markup + "</ul>";
 }
 
@@ -111,18 +109,10 @@ std::string Markup(const ControlDescription& c) {
     case ControlKind::PushButton:
       return "<button type=\"button\"" + Common(c) + ">" + Escaped(c.text) + "</button>";
     case ControlKind::Label:
-      // A disabled label is told as such: a group that is disabled.
-      return "<div" + Common(c) + (c.enabled ? "" : " role=\"group\" aria-disabled=\"true\"") + ">" +
-             Escaped(c.text) + "</div>";
-    case ControlKind::Picture: {
-      std::string markup = "<canvas role=\"img\"" + Common(c);
-      if (!c.accessible_description.empty()) markup += " aria-describedby=\"" + Name(c) + "-about\"";
-      markup += "></canvas>";
-      if (!c.accessible_description.empty())
-        markup +=
-            "<span id=\"" + Name(c) + "-about\" hidden>" + Escaped(c.accessible_description) + "</span>";
-      return markup;
-    }
+      return "<div" + Common(c) + (c.enabled ? "" : DisabledLabelAttributes()) + ">" + Escaped(c.text) +
+             "</div>";
+    case ControlKind::Picture:
+      return "<canvas" + Common(c) + ImageAttributes(c) + "></canvas>" + DescriptionElement(c);
   }
   return "";
 }
