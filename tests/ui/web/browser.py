@@ -127,12 +127,14 @@ class Browser:
     def console_errors(self):
         return [e["message"] for e in self.driver.get_log("browser") if e["level"] == "SEVERE"]
 
-    def screenshot(self, element_id):
-        """The element's pixels on screen, in device pixels: (width, height, rows of (r, g, b))."""
+    def screenshot(self, element_id, around=0):
+        """The element's pixels on screen, and `around` CSS pixels round it, in
+        device pixels: (width, height, rows of (r, g, b))."""
         box = self.js("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
                       "return [r.left, r.top, r.width, r.height];", element_id)
         shot = self.cdp("Page.captureScreenshot", {"format": "png", "clip": {
-            "x": box[0], "y": box[1], "width": box[2], "height": box[3], "scale": 1}})
+            "x": box[0] - around, "y": box[1] - around, "width": box[2] + 2 * around,
+            "height": box[3] + 2 * around, "scale": 1}})
         import base64
         return read_png(base64.b64decode(shot["data"]))
 
