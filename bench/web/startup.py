@@ -4,10 +4,11 @@ rotating from round to round: a bare page with one line of text; a direct
 page with the same 11 elements, style and legend picture but no WebAssembly
 (the legend's pixels written into the page, the controls left unconnected);
 and the page itself. Each marks "window-painted" the same way once its fonts
-are ready and its legend drawn, in the frame after. Prints the milliseconds
-from navigation to that mark, the page's ratios to both floors round by
-round, and where the page's time goes. A second direct page leaves the
-legend blank: the floor without drawing it at all.
+are ready and its legend drawn, in the frame after. A second direct page
+leaves the legend blank: the floor without drawing it at all. Writes, for
+each page NAME, the milliseconds from navigation to that mark, one round a
+line, to OUT_DIR/NAME.painted (startup.sh sums them up), and prints the
+medians of each page's steps on the way.
     KESTRUNE_WEB_PAGE=PAGE KESTRUNE_LEGEND_PICTURE=PROGRAM startup.py RUNS OUT_DIR"""
 import base64
 import os
@@ -51,13 +52,6 @@ def direct_page(draw_legend=True):
     return re.sub(r"<script>.*</script>", lambda _: "<script>" + script + "</script>", page, flags=re.S)
 
 
-def spread(values, fmt):
-    v = sorted(values)
-    q = statistics.quantiles(v, n=4, method="inclusive")
-    return (fmt + " [" + fmt + " - " + fmt + "] (" + fmt + " - " + fmt + ")") % (
-        statistics.median(v), q[0], q[2], v[0], v[-1])
-
-
 def main(runs, out_dir):
     pages = {"bare": os.path.join(out_dir, "bare.html"), "direct": os.path.join(out_dir, "direct.html"),
              "blank": os.path.join(out_dir, "blank.html"), "page": os.path.abspath(PAGE)}
@@ -87,17 +81,13 @@ def main(runs, out_dir):
                     steps.setdefault(name, {}).setdefault(step, []).append(t)
     finally:
         b.close()
-    print("%d rounds, %s, %d cores, page %d bytes" % (
-        runs, b.driver.capabilities.get("browserVersion", "Chromium") and
-        "Chromium " + b.driver.capabilities.get("browserVersion", ""), os.cpu_count(), os.path.getsize(PAGE)))
-    print("\nwindow painted, ms from navigation: median [quartiles] (min - max)")
+    for name in names:
+        with open(os.path.join(out_dir, name + ".painted"), "w", encoding="utf-8") as f:
+            f.writelines("%.2f\n" % t for t in times[name])
     labels = {"bare": "bare page, one line of text", "direct": "direct page, 11 elements, no WebAssembly",
               "blank": "direct page, its legend left blank", "page": "the page"}
-    for name in names:
-        print("  %-46s %s" % (labels[name], spread(times[name], "%.1f")))
-    for floor in ("bare", "direct", "blank"):
-        ratios = [p / f for p, f in zip(times["page"], times[floor])]
-        print("  %-46s %s" % ("ratio to " + labels[floor], spread(ratios, "%.3f")))
+    print("Chromium %s, %d cores, page %d bytes" % (
+        b.driver.capabilities.get("browserVersion", "?"), os.cpu_count(), os.path.getsize(PAGE)))
     for name in names:
         print("\n%s: steps, ms from navigation (median)" % labels[name])
         for step, values in sorted(steps[name].items(), key=lambda item: statistics.median(item[1])):
