@@ -109,6 +109,15 @@ class NameBoxTest(PageTest):
                         b.cdp("Input.insertText", {"text": inserted})
                     self.assertEqual(b.name(), expected)
 
+    def test_undo_takes_back_a_clipped_paste_whole(self):
+        b = self.browser
+        b.element("Text1").send_keys("Bob")
+        b.put_on_clipboard("abcdefghijklmn" + GRIN)
+        b.press_with(Keys.CONTROL, "v")
+        self.assertEqual(b.name(), "Bobabcdefghijkl")
+        b.press_with(Keys.CONTROL, "z")
+        self.assertEqual(b.name(), "Bob")
+
     def test_typing_stops_at_the_limit_in_whole_characters(self):
         b = self.browser
         box = b.element("Text1")
