@@ -107,8 +107,8 @@ for artefact in "$a"/*; do
 done
 [ ${#differing[@]} = 0 ] || fail "differing between the two releases: ${differing[*]}"
 (cd "$a" && sha256sum --check --quiet SHA256SUMS) || fail "SHA256SUMS does not match the artefacts"
-[ "$(cut -d' ' -f3 "$a/SHA256SUMS")" = "$(cd "$a" && ls ./*.zip ./*.deb | sed 's|^\./||' | sort)" ] ||
-  fail "SHA256SUMS does not list exactly the zip and the package"
+[ "$(cut -d' ' -f3 "$a/SHA256SUMS")" = "$(cd "$a" && ls ./*.zip ./*.deb ./*.html | sed 's|^\./||' | sort)" ] ||
+  fail "SHA256SUMS does not list exactly the zip, the package and the web page"
 
 epoch=$(git -C "$first" log -1 --format=%ct)
 version=$(dpkg-deb -f "$a"/*.deb Version)
