@@ -7,7 +7,7 @@
 #include "platform_error.h"
 #include "system_functions.h"
 #include "twips.h"
-#include "win32_error.h"
+#include "text.h"
 #include "window_fixture.h"
 
 namespace kestrune::win32::testing {

@@ -1,4 +1,4 @@
-#include "legend_bitmap.h"
+#include "legend.h"
 
 #include <cstring>
 #include <string>
@@ -37,6 +37,17 @@ UniqueBitmap MakeLegendBitmap(int dpi, const GdiObjects& gdi) {
   }
   GdiFlush();
   return bitmap;
+}
+
+void ShowLegend(HWND picture, HBITMAP legend, const ui::PixelRect& place) {
+  SendMessageW(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(legend));
+  // Some systems size a picture control to its new picture; it keeps the
+  // described size, with the picture centred in it.
+  RECT rect{};
+  GetWindowRect(picture, &rect);
+  if (rect.right - rect.left != place.width || rect.bottom - rect.top != place.height)
+    SetWindowPos(picture, nullptr, 0, 0, place.width, place.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
 }
 
 }  // namespace kestrune::win32

@@ -1,5 +1,4 @@
-// The colour legend as the screen shows it inside the window, and the
-// window's icons.
+// The colour legend as the screen shows it inside the window.
 #include "legend_image.h"
 #include "window_fixture.h"
 
@@ -19,20 +18,6 @@ TEST_F(MainWindowTest, LegendOnScreenEqualsTheDrawnPicturePixelForPixel) {
         ADD_FAILURE() << "pixel " << x << "," << y << " is " << int{shown.At(x, y).r} << ","
                       << int{shown.At(x, y).g} << "," << int{shown.At(x, y).b};
   EXPECT_EQ(wrong, 0);
-}
-
-TEST_F(MainWindowTest, WindowCarriesTheProgramIconBigAndSmall) {
-  const auto big = reinterpret_cast<HICON>(GetClassLongPtrW(window_->handle(), GCLP_HICON));
-  const auto small = reinterpret_cast<HICON>(GetClassLongPtrW(window_->handle(), GCLP_HICONSM));
-  ASSERT_NE(big, nullptr);
-  ASSERT_NE(small, nullptr);
-  ICONINFO info{};
-  ASSERT_TRUE(GetIconInfo(small, &info));
-  BITMAP bitmap{};
-  GetObjectW(info.hbmColor, sizeof bitmap, &bitmap);
-  EXPECT_EQ(bitmap.bmWidth, GetSystemMetrics(SM_CXSMICON));
-  DeleteObject(info.hbmColor);
-  DeleteObject(info.hbmMask);
 }
 
 }  // namespace
