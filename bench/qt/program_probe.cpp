@@ -3,14 +3,14 @@
 // it ends once the window is painted.
 #include <QApplication>
 
+#include "clipboard.h"
 #include "first_paint_probe.h"
 #include "main_window.h"
-#include "qt_name_controls.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral("kestrune-color-name-maker"));
-  kestrune::qt::SystemClipboard clipboard;
+  kestrune::qt::Clipboard clipboard;
   kestrune::qt::MainWindow window(clipboard);
   window.show();
   kestrune::bench::FirstPaintProbe probe(window);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "checked_size.h"
 #include "color_table.h"
 
 namespace kestrune {
@@ -30,10 +31,8 @@ struct BasicImage {
   std::vector<Pixel> pixels;  // width * height, row-major, top row first
 
   BasicImage() = default;
-  BasicImage(int w, int h, Pixel fill)
-      : width(w), height(h), pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), fill) {
-    assert(w >= 0 && h >= 0);
-  }
+  // Throws SizeError for a size the program cannot hold (or a negative one).
+  BasicImage(int w, int h, Pixel fill) : width(w), height(h), pixels(PixelCount(w, h), fill) {}
 
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 
@@ -49,6 +48,17 @@ struct BasicImage {
   }
 
  private:
+  static std::size_t PixelCount(int w, int h) {
+    if (w < 0 || h < 0) throw SizeError("Could not make a picture of negative size");
+    const std::size_t count =
+        CheckedProduct(static_cast<std::size_t>(w), static_cast<std::size_t>(h), "a picture");
+    // Its bytes too must be countable, as the platform copies them.
+    CheckedProduct(count, sizeof(Pixel), "a picture");
+    if (count > std::vector<Pixel>().max_size()) throw SizeError("Could not make a picture of that size");
+    return count;
+  }
+
+  // Cannot wrap: x < width and y < height, and width * height fits.
   std::size_t Index(int x, int y) const {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
   }

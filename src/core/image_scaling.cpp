@@ -10,7 +10,8 @@ int WholeScaleFactor(int dpi) {
 
 Image ScaleByWholeFactor(const Image& image, int factor) {
   factor = std::max(1, factor);
-  Image scaled(image.width * factor, image.height * factor, {});
+  Image scaled(CheckedProduct(image.width, factor, "a scaled picture"),
+               CheckedProduct(image.height, factor, "a scaled picture"), {});
   for (int y = 0; y < scaled.height; ++y)
     for (int x = 0; x < scaled.width; ++x) scaled.Set(x, y, image.At(x / factor, y / factor));
   return scaled;

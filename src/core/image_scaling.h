@@ -13,6 +13,7 @@ namespace kestrune {
 int WholeScaleFactor(int dpi);
 
 // Each pixel of `image` as a factor x factor block (nearest neighbour).
+// Throws SizeError when the result would be too large to hold.
 Image ScaleByWholeFactor(const Image& image, int factor);
 
 }  // namespace kestrune

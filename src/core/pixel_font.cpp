@@ -841,12 +841,6 @@ const Glyph& GlyphFor(char16_t c) {
   return kGlyphs[static_cast<std::size_t>(c - kFirst)];
 }
 
-int TextWidth(std::u16string_view text) {
-  int width = 0;
-  for (char16_t c : text) width += GlyphFor(c).Width() + kGlyphSpacing;
-  return text.empty() ? 0 : width - kGlyphSpacing;
-}
-
 void DrawText(Image& image, int left, int baseline, std::u16string_view text, Rgb colour) {
   const int top = baseline - (kCapHeight - 1);
   int x = left;

@@ -36,12 +36,6 @@ struct Glyph {
 // character is drawn as the question mark.
 const Glyph& GlyphFor(char16_t c);
 
-// Pixels from the left edge of the first glyph to the right edge of the last,
-// counting the spacing between them. Every glyph but the space has ink in its
-// first and last column, so this is the inked extent of text that neither
-// starts nor ends with a space.
-int TextWidth(std::u16string_view text);
-
 // Draws `text` with its first glyph's left edge at x = `left` and its
 // capitals' lowest row at y = `baseline`. Pixels outside `image` are clipped.
 void DrawText(Image& image, int left, int baseline, std::u16string_view text, Rgb colour);

@@ -39,8 +39,8 @@ constexpr std::array<ControlDescription, kControlCount> kControls{{
      .font = kVerdanaBoldItalic, .background = Fixed(kFormGrey), .tab_index = 6},
     {.id = Legend, .name = "Image1", .kind = Picture, .parent = LegendFrame,
      .twips = {120, 240, 1635, 3645}, .content = Content::ColorLegend,
-     .accessible_name = u"Colour legend",
-     .accessible_description = u"Lists the 30 colours by label, each beside its swatch"},
+     .accessible_name = u"Color legend",
+     .accessible_description = u"Lists the 30 colors by label, each beside its swatch"},
     {.id = ChooserFrame, .name = "Frame2", .kind = Frame, .parent = {},
      .twips = {240, 720, 2775, 735},
      .font = kWindowDefault, .background = Fixed(kFormGrey), .tab_index = 2},
@@ -51,7 +51,7 @@ constexpr std::array<ControlDescription, kControlCount> kControls{{
     {.id = ColorChooser, .name = "Combo1", .kind = ComboBox, .parent = ChooserFrame,
      .twips = {120, 240, 1815, 330}, .text = u"01. Bright White", .content = Content::ColorLabels,
      .font = kArialBold, .background = Fixed(kNameBoxGrey), .foreground = kCaptionText, .tab_index = 3,
-     .accessible_name = u"Colour"},
+     .accessible_name = u"Color"},
     {.id = NameFrame, .name = "Frame1", .kind = Frame, .parent = {},
      .twips = {120, 120, 4815, 975}, .text = u"Enter Your Name",
      .font = kVerdanaBoldItalic, .background = Fixed(kFormGrey), .tab_index = 0},
@@ -78,8 +78,7 @@ constexpr bool EachIdAtItsPlace() {
 }
 static_assert(EachIdAtItsPlace(), "the controls must stand in the order of their ids");
 
-constexpr FormDescription kMainForm{.name = "Form1",
-                                    .title = u"Kestrune [~] Color Name Maker",
+constexpr FormDescription kMainForm{.title = u"Kestrune [~] Color Name Maker",
                                     .client_width = 6975,
                                     .client_height = 4170,
                                     .background = kFormGrey,

@@ -87,7 +87,6 @@ struct ControlDescription {
 };
 
 struct FormDescription {
-  std::string_view name;
   std::u16string_view title;
   int client_width, client_height;  // twips
   Rgb background;

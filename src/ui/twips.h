@@ -5,6 +5,15 @@ namespace kestrune::ui {
 
 inline constexpr int kTwipsPerInch = 1440;
 
+// The resolutions a screen can be set to, from 25 % to 2000 % of 96 dots per
+// inch. A resolution outside them, which only a forged message can bring,
+// is not laid out for.
+inline constexpr int kLowestDpi = 24;
+inline constexpr int kHighestDpi = 1920;
+constexpr bool IsSettableDpi(long long dpi) {
+  return dpi >= kLowestDpi && dpi <= kHighestDpi;
+}
+
 // Rounded to the nearest pixel; at 96 dots per inch one pixel is 15 twips.
 constexpr int TwipsToPixels(int twips, int dpi) {
   const long long scaled = static_cast<long long>(twips) * dpi;

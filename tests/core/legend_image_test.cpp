@@ -10,6 +10,7 @@
 #include "color_table.h"
 #include "image.h"
 #include "pixel_font.h"
+#include "text_width.h"
 
 namespace kestrune {
 namespace {

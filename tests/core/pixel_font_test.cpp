@@ -12,6 +12,7 @@
 
 #include "color_table.h"
 #include "image.h"
+#include "text_width.h"
 
 namespace kestrune {
 namespace {

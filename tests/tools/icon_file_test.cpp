@@ -1,5 +1,6 @@
-// The committed program icon: that make_icon still produces it, and that its images are what
-// Windows and other readers of classic .ico files expect.
+// The committed program icon: that make_icon still produces it, that its images are what
+// Windows and other readers of classic .ico files expect, and that the Linux icon theme's PNG
+// files show the same pictures.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -215,6 +216,33 @@ TEST(IconFile, EveryImageShowsTheThreeWedges) {
     EXPECT_GT(red.g, red.b);  // orange rather than magenta
     EXPECT_GT(blue.b, std::max(blue.r, blue.g) + kMargin);
     for (const Pixel& p : {green, red, blue}) EXPECT_EQ(p.a, 255);
+  }
+}
+
+// The icon theme's PNG files of the build, one for each size, each the icon's full-colour image of
+// that size pixel for pixel, soft edges and all.
+TEST(IconFile, ThemePngsAreItsFullColourImages) {
+  const std::vector<IconImage> images = CommittedImages();
+  for (int size : {16, 24, 32, 48, 128}) {
+    SCOPED_TRACE(std::to_string(size) + " px");
+    const std::string path = std::string(KESTRUNE_ICON_THEME) + "/" + std::to_string(size) + "x" +
+                             std::to_string(size) + "/apps/kestrune-color-name-maker.png";
+    const kestrune::testing::PngPicture png = kestrune::testing::ReadPng(ReadFile(path));
+    ASSERT_EQ(png.width, size);
+    ASSERT_EQ(png.height, size);
+    const auto full_colour = std::ranges::find_if(
+        images, [&](const IconImage& img) { return img.size == size && img.bits == 32; });
+    ASSERT_NE(full_colour, images.end());
+    int partial = 0;
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        const auto& [r, g, b, a] = png.pixels[static_cast<std::size_t>(y * size + x)];
+        const Pixel& want = full_colour->At(x, y);
+        ASSERT_TRUE(r == want.r && g == want.g && b == want.b && a == want.a) << "pixel " << x << "," << y;
+        if (a > 0 && a < 255) ++partial;
+      }
+    }
+    EXPECT_GE(partial, size) << "the edges should be anti-aliased";
   }
 }
 

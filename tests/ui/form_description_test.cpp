@@ -135,7 +135,7 @@ TEST(MainForm, ScreenReadersHearEachStopAndTheLegendByPurpose) {
     const std::string digits = std::to_string(ColorTable().size());
     return std::u16string(digits.begin(), digits.end());
   }();
-  EXPECT_NE(legend.accessible_description.find(u" " + count + u" colours"), std::u16string_view::npos);
+  EXPECT_NE(legend.accessible_description.find(u" " + count + u" colors"), std::u16string_view::npos);
 }
 
 TEST(Twips, ToPixels) {

@@ -9,7 +9,37 @@
 namespace kestrune::ui {
 namespace {
 
-const std::u16string kGrin = u"\U0001F600";  // a surrogate pair
+const std::u16string kGrin = u"\U0001F600";       // a surrogate pair
+const std::u16string kHigh(1, char16_t{0xD83D});  // its halves, each alone
+const std::u16string kLow(1, char16_t{0xDE00});
+
+TEST(TextFromOutside, KeepsTheFirstLineWithoutTabsOrLoneHalves) {
+  struct Case {
+    const char* what;
+    std::u16string text, kept;
+  };
+  const Case cases[] = {
+      {"plain text", u"Hero", u"Hero"},
+      {"line feed ends it", u"Hero\nsecond", u"Hero"},
+      {"carriage return ends it", u"x\ry\tz", u"x"},
+      {"CR LF ends it", u"a\tb\r\nsecond", u"ab"},
+      {"NUL ends it", std::u16string(u"ab\0cd", 5), u"ab"},
+      {"a line end first leaves nothing", u"\nHero", u""},
+      {"tabs dropped", u"\tA\tB\t", u"AB"},
+      {"colour codes kept", u"\u0001Hero\u0002\u001A\u001F", u"\u0001Hero\u0002\u001A\u001F"},
+      {"pairs kept", u"a" + kGrin + u"b", u"a" + kGrin + u"b"},
+      {"lone halves dropped", u"a" + kLow + u"b" + kHigh + u"c", u"abc"},
+      {"a high half at the end dropped", u"ab" + kHigh, u"ab"},
+      {"two high halves then a low: the second pair kept", kHigh + kHigh + kLow, kGrin},
+      {"reversed halves dropped", kLow + kHigh, u""},
+      {"no limit here", u"abcdefghijklmnopqrst", u"abcdefghijklmnopqrst"},
+      {"nothing", u"", u""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(TextFromOutside(c.text), c.kept);
+  }
+}
 
 TEST(HeadThatFits, CutsTheInsertedTextInWholeCharactersAndKeepsTheTail) {
   struct Case {

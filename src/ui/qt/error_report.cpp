@@ -4,7 +4,7 @@
 
 #include "error_text.h"
 #include "form_description.h"
-#include "qt_name_controls.h"
+#include "text.h"
 
 namespace kestrune::qt {
 

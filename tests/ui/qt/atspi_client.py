@@ -16,7 +16,7 @@ import pyatspi
 from gi.repository import GLib
 
 TITLE = "Kestrune [~] Color Name Maker"
-LEGEND_DESCRIPTION = "Lists the 30 colours by label, each beside its swatch"
+LEGEND_DESCRIPTION = "Lists the 30 colors by label, each beside its swatch"
 
 failures = []
 
@@ -87,7 +87,7 @@ def check_tree(app):
 
     shown = [a for a in descendants(window) if showing(a)]
     # Each control a user reaches, by role and by what it is called.
-    for role, name in [("text", "Your name"), ("combo box", "Colour"), ("push button", "Add"),
+    for role, name in [("text", "Your name"), ("combo box", "Color"), ("push button", "Add"),
                        ("push button", "Copy Name"), ("text", "Read me")]:
         found = [a for a in shown if a.getRoleName() == role and called(a) == name]
         check(len(found) == 1, f"{len(found)} shown {role} called {name!r}")
@@ -102,11 +102,11 @@ def check_tree(app):
     legends = [a for a in shown if a.getRoleName() == "image"]
     if check(len(legends) == 1, f"{len(legends)} pictures shown, not 1"):
         legend = legends[0]
-        check(legend.name == "Colour legend", f"the legend is named {legend.name!r}")
+        check(legend.name == "Color legend", f"the legend is named {legend.name!r}")
         check(legend.description == LEGEND_DESCRIPTION, f"the legend is described as {legend.description!r}")
 
     # The label that names the chooser is not on the screen.
-    for label in (a for a in descendants(window) if a.getRoleName() == "label" and a.name == "Colour"):
+    for label in (a for a in descendants(window) if a.getRoleName() == "label" and a.name == "Color"):
         check(not showing(label), "the chooser's naming label is shown")
 
 
@@ -122,9 +122,9 @@ def check_focus_events(window_id):
     pump(0.5)
     events.clear()
     # From the name box, where the focus starts, round the four stops.
-    steps = [("Tab", "combo box", "Colour"), ("Tab", "push button", "Add"),
+    steps = [("Tab", "combo box", "Color"), ("Tab", "push button", "Add"),
              ("Tab", "push button", "Copy Name"), ("Tab", "text", "Your name"),
-             ("Tab", "combo box", "Colour"), ("shift+Tab", "text", "Your name")]
+             ("Tab", "combo box", "Color"), ("shift+Tab", "text", "Your name")]
     for key, role, name in steps:
         subprocess.run(["xdotool", "key", key], check=True)
         deadline = time.monotonic() + 5

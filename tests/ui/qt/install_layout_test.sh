@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# `cmake --install` of the desktop program into an empty prefix: exactly the
-# program, its .desktop file and the icon theme's PNG files, each where the
-# desktop looks for it, and the installed program starts.
+# `cmake --install` of the desktop program into an empty prefix, after
+# building the program alone (as `scripts/run` does) with the icon theme's
+# files gone: exactly the program, its .desktop file and the icon theme's PNG
+# files, each where the desktop looks for it, and the installed program
+# starts.
 #
-#   install_layout_test.sh CMAKE BUILD_DIR DESKTOP_FILE
+#   install_layout_test.sh CMAKE BUILD_DIR DESKTOP_FILE ICON_THEME_FOLDER
 set -euo pipefail
 cmake=$1
 build=$2
 desktop_source=$3
+icon_theme=$4
 
 fail() {
   echo "FAIL: $*" >&2
@@ -16,6 +19,9 @@ fail() {
 
 prefix=$(mktemp -d /tmp/kestrune-install.XXXXXX)
 trap 'rm -rf "$prefix"' EXIT
+rm -rf "$icon_theme"
+"$cmake" --build "$build" --target kestrune-color-name-maker >/dev/null ||
+  fail "building the program failed"
 "$cmake" --install "$build" --prefix "$prefix" --component desktop_program >/dev/null
 
 expected="bin/kestrune-color-name-maker

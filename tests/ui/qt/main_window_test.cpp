@@ -20,17 +20,20 @@
 #include <memory>
 #include <vector>
 
+#include "clipboard.h"
 #include "color_table.h"
+#include "colors.h"
 #include "contrast.h"
-#include "desktop_contrast.h"
+#include "desktop_theme.h"
 #include "error_text.h"
 #include "fake_controls.h"
 #include "form_description.h"
+#include "legend.h"
 #include "legend_image.h"
-#include "legend_pixmap.h"
-#include "qt_name_controls.h"
+#include "name_controls.h"
 #include "readme_text.h"
 #include "shell_rules.h"
+#include "text.h"
 
 namespace kestrune::qt {
 namespace {
@@ -58,7 +61,7 @@ QColor PixelOf(QWidget* w, QPoint at) {
   return image.pixelColor(QPoint(qRound(at.x() * ratio), qRound(at.y() * ratio)));
 }
 
-QString Clipboard() {
+QString ClipboardText() {
   return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
 }
 
@@ -111,7 +114,8 @@ QPalette DarkPalette() {
 // loop tells the window; the earlier one comes back after.
 class DesktopPaletteForTest {
  public:
-  DesktopPaletteForTest(const QPalette& palette, QWidget* window) : before_(QGuiApplication::palette()), window_(window) {
+  DesktopPaletteForTest(const QPalette& palette, QWidget* window)
+      : before_(QGuiApplication::palette()), window_(window) {
     Set(palette);
   }
   ~DesktopPaletteForTest() { Set(before_); }
@@ -168,7 +172,7 @@ class MainWindowTest : public QObject {
     QCoreApplication::sendEvent(window_.get(), &announced);
   }
 
-  SystemClipboard clipboard_;
+  Clipboard clipboard_;
   std::unique_ptr<MainWindow> window_;
 
  private slots:
@@ -390,7 +394,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(list->palette().color(QPalette::HighlightedText), desktop.color(QPalette::HighlightedText));
 
     // Disabled text is greyed halfway towards its background.
-    QCOMPARE(Get(ControlId::ReadMeBox)->palette().color(QPalette::Disabled, QPalette::Text), QColor(128, 128, 128));
+    QCOMPARE(Get(ControlId::ReadMeBox)->palette().color(QPalette::Disabled, QPalette::Text),
+             QColor(128, 128, 128));
     QCOMPARE(Get(ControlId::ReleaseLabel)->palette().color(QPalette::Disabled, QPalette::WindowText),
              QColor(112, 112, 112));
   }
@@ -567,7 +572,7 @@ class MainWindowTest : public QObject {
       for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
         QTest::keyClick(QApplication::focusWidget(), key);
       QCOMPARE(NameBox()->text(), QStringLiteral("Bob"));
-      QCOMPARE(Clipboard(), QStringLiteral("untouched"));
+      QCOMPARE(ClipboardText(), QStringLiteral("untouched"));
       QVERIFY(window_->isVisible());
     }
     for (ControlId id : {ControlId::AddButton, ControlId::CopyNameButton}) {
@@ -593,12 +598,12 @@ class MainWindowTest : public QObject {
 
     QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
     Click(ControlId::CopyNameButton);
-    QCOMPARE(Clipboard(), QStringLiteral("Bob\u0002\u0002\u001F"));
+    QCOMPARE(ClipboardText(), QStringLiteral("Bob\u0002\u0002\u001F"));
     QCOMPARE(NameBox()->text(), QStringLiteral("Bob\u0002\u0002\u001F"));
 
     NameBox()->setText(QString());
     Click(ControlId::CopyNameButton);
-    QCOMPARE(Clipboard(), QString());
+    QCOMPARE(ClipboardText(), QString());
   }
 
   void addStopsAtFifteenUnits() {
@@ -673,45 +678,6 @@ class MainWindowTest : public QObject {
                                .arg(on_screen.pixelColor(x, y).name(), want.name())));
       }
     }
-  }
-
-  void legendScaleIsTheWholePartOfTheRatio_data() {
-    QTest::addColumn<qreal>("ratio");
-    QTest::addColumn<int>("scale");
-    QTest::newRow("0.75") << 0.75 << 1;
-    QTest::newRow("1") << 1.0 << 1;
-    QTest::newRow("1.5") << 1.5 << 1;
-    QTest::newRow("1.999") << 1.999 << 1;
-    QTest::newRow("2") << 2.0 << 2;
-    QTest::newRow("2.75") << 2.75 << 2;
-    QTest::newRow("3") << 3.0 << 3;
-  }
-
-  void legendScaleIsTheWholePartOfTheRatio() {
-    QFETCH(qreal, ratio);
-    QFETCH(int, scale);
-    QCOMPARE(LegendScale(ratio), scale);
-    Image two_by_one(2, 1, {0, 0, 255});
-    two_by_one.Set(0, 0, {255, 0, 0});
-    const QPixmap pixmap = LegendPixmap(two_by_one, ratio);
-    QCOMPARE(pixmap.devicePixelRatio(), qreal(scale));
-    const QImage enlarged = pixmap.toImage();
-    QCOMPARE(enlarged.size(), QSize(2 * scale, scale));
-    for (int y = 0; y < scale; ++y)
-      for (int x = 0; x < 2 * scale; ++x)
-        QCOMPARE(enlarged.pixelColor(x, y), x < scale ? QColor(Qt::red) : QColor(Qt::blue));
-  }
-
-  void textCrossesBetweenCoreAndQtUnchanged() {
-    const std::u16string name = u"B\u0001\u001F\U0001F600\u00F8";
-    QCOMPARE(ToU16String(ToQString(name)), name);
-    QCOMPARE(ToQString(name).size(), qsizetype(6));
-    QLineEdit short_box;
-    short_box.setMaxLength(3);
-    LineEditNameBox box(short_box);
-    box.WriteName(u"ab\u0002");
-    QCOMPARE(box.ReadName(), std::u16string(u"ab\u0002"));
-    QVERIFY_THROWS_EXCEPTION(PlatformError, box.WriteName(u"abcd"));
   }
 };
 

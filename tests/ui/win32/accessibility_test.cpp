@@ -191,11 +191,11 @@ TEST_F(AccessibilityTest, TabAnnouncesEachStopByName) {
   };
   // From the name box round to it again; in the chooser the focus lands on
   // its edit field.
-  const Stop stops[] = {{L"Colour", ROLE_SYSTEM_TEXT},
+  const Stop stops[] = {{L"Color", ROLE_SYSTEM_TEXT},
                         {L"Add", -1},
                         {L"Copy Name", -1},
                         {L"Your name", ROLE_SYSTEM_TEXT},
-                        {L"Colour", ROLE_SYSTEM_TEXT}};
+                        {L"Color", ROLE_SYSTEM_TEXT}};
   for (const auto& stop : stops) {
     SCOPED_TRACE(::testing::Message() << "Tab to " << Narrow(stop.name));
     PressKey(VK_TAB);
@@ -221,7 +221,7 @@ TEST_F(AccessibilityTest, NamingLabelsShowNothingAndKeepTheOrder) {
   };
   const Case cases[] = {
       {ControlId::NameBox, L"Your name", {ControlId::CopyNameButton, ControlId::NameBox}},
-      {ControlId::ColorChooser, L"Colour", {ControlId::AddButton, ControlId::ColorChooser}},
+      {ControlId::ColorChooser, L"Color", {ControlId::AddButton, ControlId::ColorChooser}},
       {ControlId::ReadMeBox, L"Read me", {ControlId::ReadMeBox}},
   };
   for (const auto& c : cases) {
@@ -266,8 +266,8 @@ TEST(AnnotatedWindow, WhereTheSystemKeepsAnnotationsTheyNameTheRest) {
     LONG role;
   };
   const Case cases[] = {
-      {ControlId::ColorChooser, L"Colour", L"", ROLE_SYSTEM_COMBOBOX},
-      {ControlId::Legend, L"Colour legend", L"Lists the 30 colours by label, each beside its swatch",
+      {ControlId::ColorChooser, L"Color", L"", ROLE_SYSTEM_COMBOBOX},
+      {ControlId::Legend, L"Color legend", L"Lists the 30 colors by label, each beside its swatch",
        ROLE_SYSTEM_GRAPHIC},
       {ControlId::CopyNameButton, L"Copy Name", L"", ROLE_SYSTEM_PUSHBUTTON},
       {ControlId::AddButton, L"Add", L"", ROLE_SYSTEM_PUSHBUTTON},
@@ -403,11 +403,11 @@ TEST(AccessibleNames, GivesEachDescribedNameAndDescriptionToItsControlAndTakesTh
     // In stacking order, on each control's own object.
     const std::vector<Set> expected{
         {StandIn(ControlId::ReadMeBox), kClient, CHILDID_SELF, PROPID_ACC_NAME, L"Read me"},
-        {StandIn(ControlId::Legend), kClient, CHILDID_SELF, PROPID_ACC_NAME, L"Colour legend"},
+        {StandIn(ControlId::Legend), kClient, CHILDID_SELF, PROPID_ACC_NAME, L"Color legend"},
         {StandIn(ControlId::Legend), kClient, CHILDID_SELF, PROPID_ACC_DESCRIPTION,
-         L"Lists the 30 colours by label, each beside its swatch"},
+         L"Lists the 30 colors by label, each beside its swatch"},
         {StandIn(ControlId::AddButton), kClient, CHILDID_SELF, PROPID_ACC_NAME, L"Add"},
-        {StandIn(ControlId::ColorChooser), kClient, CHILDID_SELF, PROPID_ACC_NAME, L"Colour"},
+        {StandIn(ControlId::ColorChooser), kClient, CHILDID_SELF, PROPID_ACC_NAME, L"Color"},
         {StandIn(ControlId::CopyNameButton), kClient, CHILDID_SELF, PROPID_ACC_NAME, L"Copy Name"},
         {StandIn(ControlId::NameBox), kClient, CHILDID_SELF, PROPID_ACC_NAME, L"Your name"},
     };

@@ -1,20 +1,19 @@
-#include "qt_name_controls.h"
+#include "clipboard.h"
 
 #include <QClipboard>
-#include <QComboBox>
 #include <QGuiApplication>
-#include <QLineEdit>
 
 #include "platform_error.h"
+#include "text.h"
 
 namespace kestrune::qt {
 namespace {
 
 constexpr auto kMode = QClipboard::Clipboard;
 
-class ClipboardSessionOf final : public ClipboardSession {
+class Session final : public ClipboardSession {
  public:
-  explicit ClipboardSessionOf(QClipboard& clipboard) : clipboard_(clipboard) {}
+  explicit Session(QClipboard& clipboard) : clipboard_(clipboard) {}
 
   void Empty() override { clipboard_.clear(kMode); }
 
@@ -34,37 +33,13 @@ class ClipboardSessionOf final : public ClipboardSession {
 
 }  // namespace
 
-QString ToQString(std::u16string_view text) {
-  return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::u16string ToU16String(const QString& text) {
-  return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
-
-std::u16string ComboBoxChooser::ReadChooserText() {
-  return ToU16String(combo_.currentText());
-}
-
-std::u16string LineEditNameBox::ReadName() {
-  return ToU16String(edit_.text());
-}
-
-void LineEditNameBox::WriteName(std::u16string_view name) {
-  const QString wanted = ToQString(name);
-  edit_.setText(wanted);
-  if (edit_.text() != wanted)
-    throw PlatformError("Could not write the name", "The name box did not keep the name as it was written.",
-                        0);
-}
-
-std::unique_ptr<ClipboardSession> SystemClipboard::Open() {
+std::unique_ptr<ClipboardSession> Clipboard::Open() {
   QClipboard* clipboard = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr
                               ? QGuiApplication::clipboard()
                               : nullptr;
   if (clipboard == nullptr)
     throw PlatformError("Could not open the clipboard", "No desktop session is running.", 0);
-  return std::make_unique<ClipboardSessionOf>(*clipboard);
+  return std::make_unique<Session>(*clipboard);
 }
 
 }  // namespace kestrune::qt

@@ -1,6 +1,6 @@
 // How the Linux program tells a high-contrast desktop: the theme names, and
 // the theme read from the X settings data.
-#include "desktop_contrast.h"
+#include "desktop_theme.h"
 
 #include <QTest>
 #include <cstdint>
@@ -72,7 +72,7 @@ class XSettingsData {
 
 }  // namespace
 
-class DesktopContrastTest : public QObject {
+class DesktopThemeTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -99,20 +99,24 @@ class DesktopContrastTest : public QObject {
     QTest::addColumn<Bytes>("data");
     QTest::addColumn<QString>("theme");  // null: none found
     // As a settings manager on a little-endian machine writes it.
-    const Bytes written{0x00, 0, 0, 0,  0x02, 0, 0, 0,  0x02, 0, 0, 0,                     //
-                        0x00, 0, 0x08, 0,  'X', 'f', 't', '/', 'D', 'P', 'I', 0,           //
-                        0, 0, 0, 0,  0x00, 0x80, 0x01, 0x00,                               //
-                        0x01, 0, 0x0d, 0,  'N', 'e', 't', '/', 'T', 'h', 'e', 'm', 'e', 'N', 'a', 'm', 'e', 0, 0, 0,
-                        0, 0, 0, 0,  0x0c, 0, 0, 0,  'H', 'i', 'g', 'h', 'C', 'o', 'n', 't', 'r', 'a', 's', 't'};
+    const Bytes written{0x00, 0,   0,    0,   0x02, 0,    0,    0,    0x02, 0,   0,    0,  //
+                        0x00, 0,   0x08, 0,   'X',  'f',  't',  '/',  'D',  'P', 'I',  0,  //
+                        0,    0,   0,    0,   0x00, 0x80, 0x01, 0x00,                      //
+                        0x01, 0,   0x0d, 0,   'N',  'e',  't',  '/',  'T',  'h', 'e',  'm', 'e', 'N',
+                        'a',  'm', 'e',  0,   0,    0,    0,    0,    0,    0,   0x0c, 0,   0,   0,
+                        'H',  'i', 'g',  'h', 'C',  'o',  'n',  't',  'r',  'a', 's',  't'};
     QTest::newRow("written") << written << "HighContrast";
     QTest::newRow("cut short") << Bytes(written.begin(), written.end() - 1) << QString();
     QTest::newRow("no settings") << XSettingsData(false).bytes() << QString();
     QTest::newRow("too short for a header") << Bytes{0, 0, 0, 0, 0, 0, 0, 0} << QString();
     for (bool msb_first : {false, true}) {
       const char* order = msb_first ? "most significant byte first" : "least significant byte first";
-      QTest::addRow("after other kinds, %s", order)
-          << XSettingsData(msb_first).Integer("Xft/DPI", 98304).Color("Gtk/Color").String("Net/ThemeName", "Adwaita").bytes()
-          << "Adwaita";
+      QTest::addRow("after other kinds, %s", order) << XSettingsData(msb_first)
+                                                           .Integer("Xft/DPI", 98304)
+                                                           .Color("Gtk/Color")
+                                                           .String("Net/ThemeName", "Adwaita")
+                                                           .bytes()
+                                                    << "Adwaita";
       QTest::addRow("a longer name, %s", order)
           << XSettingsData(msb_first).String("Net/ThemeNameX", "HighContrast").bytes() << QString();
       QTest::addRow("an integer of that name, %s", order)
@@ -132,5 +136,5 @@ class DesktopContrastTest : public QObject {
 
 }  // namespace kestrune::qt
 
-QTEST_APPLESS_MAIN(kestrune::qt::DesktopContrastTest)
-#include "desktop_contrast_test.moc"
+QTEST_APPLESS_MAIN(kestrune::qt::DesktopThemeTest)
+#include "desktop_theme_test.moc"

@@ -1,16 +1,12 @@
 // The colour legend drawn by the core, as Qt shows it.
 #pragma once
 
-#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 
 #include "image.h"
 
 namespace kestrune::qt {
-
-// The same pixels as a Qt image of the same size.
-QImage ToQImage(const Image& image);
 
 // How many device pixels each legend pixel takes on a screen of this device
 // pixel ratio: the whole part of the ratio, at least 1, so that the legend

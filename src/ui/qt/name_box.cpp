@@ -1,10 +1,10 @@
-#include "name_box_validator.h"
+#include "name_box.h"
 
 #include <algorithm>
 
 #include "name_entry.h"
 #include "name_limit.h"
-#include "qt_name_controls.h"
+#include "text.h"
 
 namespace kestrune::qt {
 

@@ -1,4 +1,4 @@
-#include "desktop_contrast.h"
+#include "desktop_theme.h"
 
 #include <xcb/xcb.h>
 
@@ -116,7 +116,8 @@ class XSettingsWatch {
     const std::uint32_t root_events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection_.get(), root_, XCB_CW_EVENT_MASK, &root_events);
     FindOwner();
-    notifier_ = new QSocketNotifier(xcb_get_file_descriptor(connection_.get()), QSocketNotifier::Read, parent);
+    notifier_ =
+        new QSocketNotifier(xcb_get_file_descriptor(connection_.get()), QSocketNotifier::Read, parent);
     QObject::connect(notifier_, &QSocketNotifier::activated, parent, [this] { TakeEvents(); });
   }
   ~XSettingsWatch() { delete notifier_; }
@@ -212,22 +213,22 @@ class XSettingsWatch {
   QSocketNotifier* notifier_ = nullptr;  // owned here
 };
 
-DesktopContrast::DesktopContrast(QObject* parent) : QObject(parent) {
+DesktopTheme::DesktopTheme(QObject* parent) : QObject(parent) {
   if (QGuiApplication::platformName() == QStringLiteral("xcb"))
     x_settings_ = std::make_unique<XSettingsWatch>([this] { Refresh(); }, this);
   high_contrast_ = ReadHighContrast();
 }
 
-DesktopContrast::~DesktopContrast() = default;
+DesktopTheme::~DesktopTheme() = default;
 
-void DesktopContrast::Refresh() {
+void DesktopTheme::Refresh() {
   const bool now = ReadHighContrast();
   if (now == high_contrast_) return;
   high_contrast_ = now;
   emit Changed();
 }
 
-bool DesktopContrast::ReadHighContrast() const {
+bool DesktopTheme::ReadHighContrast() const {
   // GTK_THEME overrides the desktop's theme for GTK programs; so here.
   if (const QByteArray forced = qgetenv("GTK_THEME"); !forced.isEmpty())
     return IsHighContrastThemeName(forced.toStdString());

@@ -25,13 +25,13 @@ std::optional<std::string> XSettingsString(std::span<const std::uint8_t> data, s
 
 class XSettingsWatch;
 
-class DesktopContrast final : public QObject {
+class DesktopTheme final : public QObject {
   Q_OBJECT
 
  public:
   // Watches the X settings when the program runs on X.
-  explicit DesktopContrast(QObject* parent);
-  ~DesktopContrast() override;
+  explicit DesktopTheme(QObject* parent);
+  ~DesktopTheme() override;
 
   bool HighContrast() const { return high_contrast_; }
   // Reads the desktop's theme again; Changed() when high contrast came or went.

@@ -1,5 +1,6 @@
-#include "legend_pixmap.h"
+#include "legend.h"
 
+#include <QImage>
 #include <QPainter>
 #include <cmath>
 #include <utility>
@@ -11,8 +12,7 @@ namespace {
 
 constexpr qreal kDotsPerDeviceIndependentInch = 96;
 
-}  // namespace
-
+// The same pixels as a Qt image of the same size.
 QImage ToQImage(const Image& image) {
   QImage out(image.width, image.height, QImage::Format_RGB888);
   for (int y = 0; y < image.height; ++y) {
@@ -27,6 +27,8 @@ QImage ToQImage(const Image& image) {
   }
   return out;
 }
+
+}  // namespace
 
 int LegendScale(qreal device_pixel_ratio) {
   return WholeScaleFactor(static_cast<int>(std::floor(device_pixel_ratio * kDotsPerDeviceIndependentInch)));

@@ -1,0 +1,9 @@
+#include "icons.h"
+
+namespace kestrune::qt {
+
+QIcon WindowIcon() {
+  return QIcon(QStringLiteral(":/icons/kestrune.ico"));
+}
+
+}  // namespace kestrune::qt
