@@ -12,8 +12,26 @@ void ReportError(HWND owner, const std::exception& error, std::string_view after
   ShowError(owner, ui::ErrorText(error, afterwards));
 }
 
+namespace {
+
+// Keys pressed while the program was busy, before the box appears, are no
+// answer to it: the box would take them and close before it was seen. They
+// are dropped; true when one of them asked to close the window (Alt+F4).
+bool DropKeysPressedMeanwhile() {
+  bool close_asked = false;
+  MSG key{};
+  while (PeekMessageW(&key, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE))
+    if (key.message == WM_SYSKEYDOWN && key.wParam == VK_F4) close_asked = true;
+  return close_asked;
+}
+
+}  // namespace
+
 void ShowError(HWND owner, std::string_view text) {
+  const bool close_asked = DropKeysPressedMeanwhile();
   MessageBoxW(owner, Widen(text).c_str(), ToWide(ui::MainForm().title).c_str(), MB_OK | MB_ICONERROR);
+  // The close the user asked for comes once the failure has been seen.
+  if (close_asked && owner != nullptr) PostMessageW(owner, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
 void LaterReport::Keep(HWND window, std::string text, bool drawing) noexcept {

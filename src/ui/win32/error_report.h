@@ -15,7 +15,9 @@ namespace kestrune::win32 {
 
 // `afterwards` tells the user what state the program is left in.
 void ReportError(HWND owner, const std::exception& error, std::string_view afterwards);
-// Shows a failure's text (UTF-8) in an error box over `owner`.
+// Shows a failure's text (UTF-8) in an error box over `owner`, the main
+// window or none. Keys pressed before the box appears do not answer it; an
+// Alt+F4 among them closes `owner` once the box has been answered.
 void ShowError(HWND owner, std::string_view text);
 
 // The failure waiting to be told to the user, at most one at a time.

@@ -190,24 +190,50 @@ void MainWindow::OnSystemColorChange() {
 }
 
 void MainWindow::OnDpiChanged(WPARAM wparam, LPARAM lparam) {
+  // Any program can send this message. A resolution no screen can be set
+  // to, or no rectangle to take, is no change: the window stays as it is.
   const int dpi = HIWORD(wparam);
-  const RECT suggested = *reinterpret_cast<const RECT*>(lparam);
+  const auto* suggested = reinterpret_cast<const RECT*>(lparam);
+  if (!ui::IsSettableDpi(dpi) || suggested == nullptr) return;
+  const RECT place = *suggested;
   // Nothing changes until everything for the new resolution exists; if some
   // of it cannot be made, the window stays as it was, size included.
   std::optional<DpiResources> resources;
   if (!Guarded(kAfterFailedDpiChange, [&] { resources.emplace(MakeDpiResources(dpi, instance_, gdi_)); }))
     return;
   ApplyDpi(std::move(*resources));
-  SetWindowPos(window_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  SetWindowPos(window_, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 bool MainWindow::OnGetDpiScaledSize(WPARAM wparam, LPARAM lparam) const {
   // Before a move to a screen of another resolution Windows asks what size
   // the window will take there: the size its layout in twips gives, which a
-  // scaling of the present size can miss by a pixel.
-  *reinterpret_cast<SIZE*>(lparam) = WindowSizeFor(static_cast<int>(wparam));
+  // scaling of the present size can miss by a pixel. Asked about a
+  // resolution no screen has, or with nowhere to put the answer, it leaves
+  // the size to Windows.
+  auto* size = reinterpret_cast<SIZE*>(lparam);
+  if (!ui::IsSettableDpi(static_cast<long long>(wparam)) || size == nullptr) return false;
+  *size = WindowSizeFor(static_cast<int>(wparam));
   return true;
+}
+
+bool MainWindow::OnClose() {
+  // A failure is told before the window goes. While one is being told (its
+  // box disables the window) a close asked for by another program or the
+  // taskbar waits for the user's answer; one waiting to be told is told now.
+  if (!IsWindowEnabled(window_)) {
+    close_when_enabled_ = true;
+    return false;
+  }
+  later_report_.Show(window_);
+  return true;
+}
+
+void MainWindow::OnEnable(bool enabled) {
+  if (!enabled || !close_when_enabled_) return;
+  close_when_enabled_ = false;
+  PostMessageW(window_, WM_CLOSE, 0, 0);
 }
 
 void MainWindow::OnDestroy() {
@@ -242,6 +268,10 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_SETTINGCHANGE: FollowSystemColors(); break;
     case WM_DPICHANGED: OnDpiChanged(wparam, lparam); return 0;
     case kGetDpiScaledSize: return OnGetDpiScaledSize(wparam, lparam) ? TRUE : FALSE;
+    case WM_CLOSE:
+      if (!OnClose()) return 0;
+      break;
+    case WM_ENABLE: OnEnable(wparam != FALSE); return 0;
     case WM_DESTROY: OnDestroy(); return 0;
     case WM_NCDESTROY: {
       const LRESULT result = DefWindowProcW(window_, message, wparam, lparam);

@@ -63,6 +63,11 @@ class MainWindow {
   void OnSystemColorChange();
   void OnDpiChanged(WPARAM wparam, LPARAM lparam);
   bool OnGetDpiScaledSize(WPARAM wparam, LPARAM lparam) const;
+  // False when the window is not to close yet.
+  bool OnClose();
+  // A close asked for while the window was disabled comes once it is
+  // enabled again.
+  void OnEnable(bool enabled);
   void OnDestroy();
 
   void RunClick(ui::ClickAction action);
@@ -94,6 +99,8 @@ class MainWindow {
   FocusKeeper focus_{controls_};
   // Set while the destructor closes the window, which then ends no loop.
   bool closing_from_destructor_ = false;
+  // Set when a close was asked for while a failure was being told.
+  bool close_when_enabled_ = false;
   std::unique_ptr<Fonts> fonts_;
   std::unique_ptr<Brushes> brushes_;
   UniqueBitmap legend_;

@@ -1,4 +1,6 @@
 // The colour legend as the screen shows it inside the window.
+#include "legend.h"
+
 #include "legend_image.h"
 #include "window_fixture.h"
 
@@ -18,6 +20,26 @@ TEST_F(MainWindowTest, LegendOnScreenEqualsTheDrawnPicturePixelForPixel) {
         ADD_FAILURE() << "pixel " << x << "," << y << " is " << int{shown.At(x, y).r} << ","
                       << int{shown.At(x, y).g} << "," << int{shown.At(x, y).b};
   EXPECT_EQ(wrong, 0);
+}
+
+// The largest resolution a screen can be set to makes the largest picture.
+TEST(LegendBitmap, IsMadeWholeAtTheHighestResolution) {
+  const UniqueBitmap bitmap = MakeLegendBitmap(ui::kHighestDpi, SystemGdi());
+  DIBSECTION section{};
+  ASSERT_EQ(GetObjectW(bitmap.get(), sizeof section, &section), static_cast<int>(sizeof section));
+  const Image legend = DrawColorLegend();
+  const int factor = ui::kHighestDpi / 96;
+  EXPECT_EQ(section.dsBm.bmWidth, legend.width * factor);
+  EXPECT_EQ(section.dsBm.bmHeight, legend.height * factor);
+  // The last pixel of the last row, padded to four bytes, is the picture's.
+  const auto* bits = static_cast<const unsigned char*>(section.dsBm.bmBits);
+  const std::size_t stride = static_cast<std::size_t>(section.dsBm.bmWidthBytes);
+  const unsigned char* last = bits + stride * static_cast<std::size_t>(section.dsBm.bmHeight - 1) +
+                              3 * static_cast<std::size_t>(section.dsBm.bmWidth - 1);
+  const Rgb want = legend.At(legend.width - 1, legend.height - 1);
+  EXPECT_EQ(last[0], want.b);
+  EXPECT_EQ(last[1], want.g);
+  EXPECT_EQ(last[2], want.r);
 }
 
 }  // namespace
