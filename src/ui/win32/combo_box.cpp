@@ -2,11 +2,38 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
+#include "color_table.h"
 #include "shell_rules.h"
+#include "system_functions.h"
 
 namespace kestrune::win32 {
+namespace {
 
-void FitComboBox(HWND combo, int height) {
+// The width of the widest colour label in the combo box's font; 0 when it
+// cannot be measured.
+int WidestLabel(HWND combo) {
+  const HDC dc = GetDC(combo);
+  if (dc == nullptr) return 0;
+  const auto font = reinterpret_cast<HFONT>(SendMessageW(combo, WM_GETFONT, 0, 0));
+  const HGDIOBJ old_font = font != nullptr ? SelectObject(dc, font) : nullptr;
+  int widest = 0;
+  for (const auto& entry : ColorTable()) {
+    // GDI reads the label's UTF-16 units where they are, as WCHARs.
+    const auto* units = reinterpret_cast<const wchar_t*>(entry.label.data());
+    SIZE size{};
+    if (GetTextExtentPoint32W(dc, units, static_cast<int>(entry.label.size()), &size))
+      widest = std::max(widest, static_cast<int>(size.cx));
+  }
+  if (old_font != nullptr) SelectObject(dc, old_font);
+  ReleaseDC(combo, dc);
+  return widest;
+}
+
+}  // namespace
+
+void FitComboBox(HWND combo, int height, int dpi) {
   // The closed combo box's height follows its selection field: one request
   // for the field, measured from the box as it is, fits it where the system
   // makes the field as tall as it reports it. Wine makes it 2 pixels taller
@@ -31,6 +58,15 @@ void FitComboBox(HWND combo, int height) {
   const int list = ui::kChooserVisibleRows * row + 2 * GetSystemMetrics(SM_CYBORDER);
   SetWindowPos(combo, nullptr, 0, 0, closed.right - closed.left, closed.bottom - closed.top + list,
                SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+
+  // A row's text starts a pixel or two in from the list's edge and may end
+  // as far from the other (3 pixels each side at 96 dots per inch); the
+  // list has a border of its own and a scroll bar beside the rows, all at
+  // the window's resolution. Windows never makes the list narrower than the
+  // box.
+  const int frame = GetSystemMetrics(SM_CXVSCROLL) + 2 * GetSystemMetrics(SM_CXBORDER);
+  const int room = MulDiv(6, dpi, USER_DEFAULT_SCREEN_DPI) + MulDiv(frame, dpi, DpiOfSystem());
+  SendMessageW(combo, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(WidestLabel(combo) + room), 0);
 }
 
 }  // namespace kestrune::win32

@@ -6,8 +6,11 @@
 
 namespace kestrune::win32 {
 
-// Makes the closed combo box `height` tall and its open list show
-// ui::kChooserVisibleRows rows, changing only what differs.
-void FitComboBox(HWND combo, int height);
+// Makes the closed combo box `height` tall, its open list show
+// ui::kChooserVisibleRows rows, changing only what differs, and the list as
+// wide as the longest colour label in the combo box's font, with the list's
+// margins, border and scroll bar at `dpi`. The closed box keeps its width,
+// and the list is never narrower than it.
+void FitComboBox(HWND combo, int height, int dpi);
 
 }  // namespace kestrune::win32

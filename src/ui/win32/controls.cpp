@@ -88,7 +88,7 @@ void CreateControls(HWND window, HINSTANCE instance, const ControlLook& look,
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(look.fonts.FontFor(c.font)), FALSE);
 
     if (c.kind == ControlKind::Frame) SetWindowSubclass(control, frame_proc, 0, frame_data);
-    if (c.kind == ControlKind::ComboBox) FitComboBox(control, place.height);
+    if (c.kind == ControlKind::ComboBox) FitComboBox(control, place.height, look.dpi);
     if (c.id == ui::ControlId::NameBox) {
       // The edit control's limit stops plain typing, the name box's own
       // behaviour keeps every other way in whole.
@@ -106,7 +106,7 @@ void LayOutControls(ControlWindows controls, const ControlLook& look) {
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(look.fonts.FontFor(c.font)), FALSE);
     SetWindowPos(control, nullptr, place.left, place.top, place.width, place.height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    if (c.kind == ControlKind::ComboBox) FitComboBox(control, place.height);
+    if (c.kind == ControlKind::ComboBox) FitComboBox(control, place.height, look.dpi);
     if (c.content == ui::Content::ColorLegend) ShowLegend(control, look.legend, place);
   }
 }
