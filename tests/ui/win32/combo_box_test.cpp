@@ -1,6 +1,7 @@
 // The chooser's sizes: closed as described, open ten rows tall and as wide
 // as its longest label.
 #include <algorithm>
+#include <iostream>
 
 #include "color_table.h"
 #include "shell_rules.h"
@@ -79,6 +80,8 @@ TEST_F(MainWindowTest, ChoosersOpenListIsAsWideAsItsLongestLabel) {
     ASSERT_TRUE(IsWindowVisible(info.hwndList));
     RECT rows{};  // the rows, without the list's border and scroll bar
     GetClientRect(info.hwndList, &rows);
+    std::cout << "at " << dpi << " dots per inch: longest label " << longest << " pixels, rows " << rows.right
+              << " pixels wide, the closed box " << field << "\n";
     EXPECT_GE(rows.right, longest + 2) << "the longest label fits inside a row, with room at its start";
     EXPECT_LE(rows.right, longest + MulDiv(24, dpi, 96)) << "and the list is not much wider";
     SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
