@@ -3,7 +3,7 @@
 #include <cstring>
 #include <type_traits>
 
-#include "win32_error.h"
+#include "system_error.h"
 
 namespace kestrune::win32 {
 namespace {

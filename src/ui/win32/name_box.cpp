@@ -11,7 +11,7 @@
 #include "name_controls.h"
 #include "name_entry.h"
 #include "name_limit.h"
-#include "win32_error.h"
+#include "system_error.h"
 
 namespace kestrune::win32 {
 namespace {

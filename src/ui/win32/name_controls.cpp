@@ -1,6 +1,7 @@
 #include "name_controls.h"
 
-#include "win32_error.h"
+#include "system_error.h"
+#include "text.h"
 
 namespace kestrune::win32 {
 namespace {
