@@ -56,7 +56,8 @@ TEST(PngFile, EveryPixelReadsBack) {
 
 TEST(PngFile, CompressesAFlatPictureToAFewBytes) {
   const std::vector<std::uint8_t> file = EncodePng(RgbaImage(128, 128, {10, 20, 30, 255}));
-  EXPECT_LT(file.size(), 1000u) << "a picture of one colour should take a few hundred bytes at most, not 64 KB";
+  EXPECT_LT(file.size(), 1000u)
+      << "a picture of one colour should take a few hundred bytes at most, not 64 KB";
   EXPECT_EQ(testing::ReadPng(file).pixels.front(), (std::array<std::uint8_t, 4>{10, 20, 30, 255}));
 }
 

@@ -29,9 +29,15 @@ TEST(ContrastRatio, FollowsTheWcagFormula) {
     double ratio;  // as WCAG tools show it, to two decimals
   };
   const Case cases[] = {
-      {kBlack, kWhite, 21.0},      {kWhite, kBlack, 21.0},          {kBlack, kNameBoxGrey, 2.03},
-      {kWhite, kNameBoxGrey, 10.37}, {kFormGrey, {230, 230, 230}, 1.06}, {{255, 0, 0}, kWhite, 4.0},
-      {{119, 119, 119}, kWhite, 4.48}, {{118, 118, 118}, kWhite, 4.54}, {kNameBoxGrey, kNameBoxGrey, 1.0},
+      {kBlack, kWhite, 21.0},
+      {kWhite, kBlack, 21.0},
+      {kBlack, kNameBoxGrey, 2.03},
+      {kWhite, kNameBoxGrey, 10.37},
+      {kFormGrey, {230, 230, 230}, 1.06},
+      {{255, 0, 0}, kWhite, 4.0},
+      {{119, 119, 119}, kWhite, 4.48},
+      {{118, 118, 118}, kWhite, 4.54},
+      {kNameBoxGrey, kNameBoxGrey, 1.0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << int{c.a.r} << "," << int{c.a.g} << "," << int{c.a.b} << " on "

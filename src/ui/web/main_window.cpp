@@ -50,8 +50,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE int ClickActionOf(int control) {
 // is none of its stops, where the browser's own order goes on.
 extern "C" EMSCRIPTEN_KEEPALIVE int NextTabStopFrom(int current, int backwards) {
   const std::vector<ui::ControlId> stops = ui::TabStops();
-  const bool is_stop = current >= 0 && static_cast<std::size_t>(current) < ui::kControlCount &&
-                       std::find(stops.begin(), stops.end(), static_cast<ui::ControlId>(current)) != stops.end();
+  const bool is_stop =
+      current >= 0 && static_cast<std::size_t>(current) < ui::kControlCount &&
+      std::find(stops.begin(), stops.end(), static_cast<ui::ControlId>(current)) != stops.end();
   if (!is_stop) return -1;
   return static_cast<int>(ui::NextTabStop(static_cast<ui::ControlId>(current), backwards != 0));
 }

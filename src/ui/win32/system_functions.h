@@ -33,7 +33,7 @@ inline constexpr NewerFunction<BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT)> k
     L"user32.dll", "AdjustWindowRectExForDpi"};
 // Windows 8, and Windows 7 with update KB2533623:
 inline constexpr NewerFunction<BOOL(WINAPI*)(DWORD)> kSetDefaultDllDirectories{L"kernel32.dll",
-                                                                              "SetDefaultDllDirectories"};
+                                                                               "SetDefaultDllDirectories"};
 
 // The address of an exported function of a loaded module; nullptr where
 // this Windows has no such function.

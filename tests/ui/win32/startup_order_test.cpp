@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,7 +55,8 @@ class MessageLog {
   // The entries for `window`, in the order they came.
   std::vector<Entry> Of(HWND window) const {
     std::vector<Entry> found;
-    std::ranges::copy_if(entries_, std::back_inserter(found), [&](const Entry& e) { return e.window == window; });
+    std::ranges::copy_if(entries_, std::back_inserter(found),
+                         [&](const Entry& e) { return e.window == window; });
     return found;
   }
 
@@ -88,7 +90,8 @@ class MessageLog {
 thread_local MessageLog* MessageLog::active_ = nullptr;
 
 int CountOf(const std::vector<MessageLog::Entry>& entries, UINT message) {
-  return static_cast<int>(std::ranges::count_if(entries, [&](const auto& e) { return e.message == message; }));
+  return static_cast<int>(
+      std::ranges::count_if(entries, [&](const auto& e) { return e.message == message; }));
 }
 
 // Changes of place or size; a window being shown or hidden is neither.

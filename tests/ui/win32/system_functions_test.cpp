@@ -1,11 +1,11 @@
 // The functions of newer Windows versions, looked up at run time: found
 // where the system has them, and hidden when the test build plays an older
 // Windows, so that the window's tests run the fallbacks too.
+#include "system_functions.h"
+
 #include <gtest/gtest.h>
 
 #include <iostream>
-
-#include "system_functions.h"
 
 namespace kestrune::win32::testing {
 namespace {
