@@ -34,7 +34,7 @@ trap 'rm -rf "$work"; stop_desktop' EXIT
 source "$root/bench/lib.sh"
 start_virtual_display
 # One prefix for the whole run, made here, before any start; the starts only
-# read it as it is.
+# use it as they find it.
 prepare_wine_prefix
 # Wine's server stays up for the whole run (stop_desktop ends it), so that
 # no start pays for starting it, nor for the prefix's first use: both are
@@ -56,7 +56,7 @@ declare -A labels=(
   [program]="Kestrune Color Name Maker"
 )
 echo "$runs rounds after a warm-up round, Wine $(wine --version | tr -d '\r'), $(nproc) cores"
-echo "Wine prefix: made once for this run, before the warm-up round; every start used it as it was"
+echo "Wine prefix: made once for this run, before the warm-up round; no start made or reset it"
 echo "Wine's server: kept up (warm) from the prefix's making to the end of the run"
 print_moment shown program peer labels "bare cc6 text"
 print_moment painted program peer labels "bare cc6 text"

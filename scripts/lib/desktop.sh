@@ -74,6 +74,18 @@ prepare_more_wine_prefixes() {
 }
 KESTRUNE_MORE_WINE_PREFIXES=()
 
+# Puts Wine's own Marlett font, which draws the caption buttons (minimise,
+# maximise, close) of the windows Wine frames itself, as in its desktop,
+# into the prefix's Fonts folder. Debian's Wine 8 looks for its own fonts at
+# "Z:\usr\share\wine\../fonts", a path its NtCreateFile refuses
+# (WINEDEBUG=+file shows it), so it never loads them from
+# /usr/share/wine/fonts and draws those glyphs as the letters "0 1 r".
+give_wine_marlett() {
+  local marlett=/usr/share/wine/fonts/marlett.ttf
+  [ -f "$marlett" ] || { echo "no $marlett (package fonts-wine)"; return 1; }
+  cp "$marlett" "$WINEPREFIX/drive_c/windows/Fonts/"
+}
+
 stop_desktop() {
   local prefix
   for prefix in "${WINEPREFIX:-}" "${KESTRUNE_MORE_WINE_PREFIXES[@]}"; do

@@ -41,3 +41,11 @@ RELEASE_PACKAGES=(git zip dpkg-dev file lintian)
 # menu entry and metainfo, unzip to read the zip, and debootstrap to make
 # the minimal Debian 12 the package is also installed into.
 RELEASE_TEST_PACKAGES=(desktop-file-utils appstream unzip debootstrap)
+# The web page: Debian's emscripten compiles it (and brings Node.js, which
+# runs the page's writer at build time).
+WEB_PACKAGES=(emscripten)
+# What the web page's tests drive it with: headless Chromium through
+# Selenium, from the system's Python. axe-core comes from npm (see
+# scripts/lib/web.sh).
+WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium)
+

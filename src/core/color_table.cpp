@@ -50,7 +50,10 @@ std::span<const ColorEntry> ColorTable() {
 }
 
 const ColorEntry* FindColorEntry(std::u16string_view text) {
-  const auto* found = std::ranges::find(kRows, text, &ColorEntry::label);
+  // std::find_if rather than std::ranges::find, which the WebAssembly
+  // build's C++ library (LLVM 14's) does not have yet.
+  const auto* found =
+      std::find_if(kRows.begin(), kRows.end(), [text](const ColorEntry& row) { return row.label == text; });
   return found == kRows.end() ? nullptr : found;
 }
 

@@ -21,7 +21,11 @@ std::vector<ControlId> TabStops() {
   std::vector<const ControlDescription*> stops;
   for (const auto& c : MainForm().controls)
     if (TakesFocus(c)) stops.push_back(&c);
-  std::ranges::sort(stops, {}, [](const ControlDescription* c) { return *c->tab_index; });
+  // The classic algorithms rather than std::ranges', which the WebAssembly
+  // build's C++ library (LLVM 14's) does not have yet.
+  std::sort(stops.begin(), stops.end(), [](const ControlDescription* a, const ControlDescription* b) {
+    return *a->tab_index < *b->tab_index;
+  });
   std::vector<ControlId> ids;
   for (const auto* c : stops) ids.push_back(c->id);
   return ids;
@@ -29,7 +33,7 @@ std::vector<ControlId> TabStops() {
 
 ControlId NextTabStop(std::optional<ControlId> current, bool backwards) {
   const std::vector<ControlId> stops = TabStops();
-  const auto at = current ? std::ranges::find(stops, *current) : stops.end();
+  const auto at = current ? std::find(stops.begin(), stops.end(), *current) : stops.end();
   if (at == stops.end()) return backwards ? stops.back() : stops.front();
   const auto index = static_cast<std::size_t>(at - stops.begin());
   return stops[backwards ? (index + stops.size() - 1) % stops.size() : (index + 1) % stops.size()];
@@ -37,7 +41,8 @@ ControlId NextTabStop(std::optional<ControlId> current, bool backwards) {
 
 std::optional<std::size_t> InitialChoice(const ControlDescription& chooser) {
   const auto table = ColorTable();
-  const auto found = std::ranges::find(table, chooser.text, &ColorEntry::label);
+  const auto found = std::find_if(table.begin(), table.end(),
+                                  [&](const ColorEntry& row) { return row.label == chooser.text; });
   if (found == table.end()) return std::nullopt;
   return static_cast<std::size_t>(found - table.begin());
 }

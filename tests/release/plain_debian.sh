@@ -44,8 +44,18 @@ make_plain_debian() {
   mirror=$(debian_mirror) || return
   mkdir -p "$(dirname "$folder")" || return
   echo "$mirror" >"$folder.mirror"
-  "${as_root[@]}" debootstrap --variant=minbase bookworm "$folder" "$mirror" || return
+  # In a process group of its own, waited for here, so that ending this
+  # shell ends debootstrap and all it runs (it outlives a TERM of its own).
+  setsid "${as_root[@]}" debootstrap --variant=minbase bookworm "$folder" "$mirror" &
+  local debootstrap_pid=$!
+  trap 'kill -TERM -- -"$debootstrap_pid" 2>/dev/null; sleep 1; kill -KILL -- -"$debootstrap_pid" 2>/dev/null; exit 143' TERM
+  wait "$debootstrap_pid" || return
   echo $((SECONDS - start)) >"$folder.seconds"
+}
+
+# remove_plain_debian FOLDER: removes the system (its files are root's).
+remove_plain_debian() {
+  [ ! -e "$1" ] || "${as_root[@]}" rm -rf "$1"
 }
 
 # plain_debian_run FOLDER COMMAND [ARGUMENT...]: runs COMMAND there, with a

@@ -19,6 +19,8 @@
 set -euo pipefail
 repo=$(cd "$1" && pwd)
 source "$repo/scripts/lib/desktop.sh"
+source "$repo/tests/release/plain_debian.sh"
+source "$repo/tests/release/window_texts.sh"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -35,7 +37,7 @@ dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok instal
 
 work=$(mktemp -d -p "${TMPDIR:-/tmp}" kestrune-release-test.XXXXXX)
 chmod 0755 "$work"  # apt reads the package as its own unprivileged user
-installed=no program_pid="" plain_debian_pid=""
+installed=no program_pid="" plain_debian_pid="" plain_debian=/nonexistent
 cleanup() {
   local pid
   for pid in "$program_pid" "$plain_debian_pid"; do
@@ -44,6 +46,7 @@ cleanup() {
     wait "$pid" 2>/dev/null || true
   done
   stop_virtual_display
+  remove_plain_debian "$plain_debian"
   if [ "$installed" = yes ] && [ "$was_installed" = no ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=300 remove --purge -y -qq "$package" >/dev/null 2>&1 || true
   fi
@@ -64,16 +67,13 @@ clone "$first"
 [ "$(stat -c %a "$second/LICENSE")" = 600 ] || fail "the second clone was not made under umask 077"
 
 step "nothing under dist/ is tracked"
-tracked=$(git -C "$repo" ls-files -- dist; git -C "$first" ls-tree -r --name-only HEAD -- dist)
+tracked=$( (git -C "$repo" ls-files -- dist; git -C "$first" ls-tree -r --name-only HEAD -- dist) | sort -u)
 [ -z "$tracked" ] || fail $'tracked files under dist/:\n'"$tracked"
 
-source "$repo/tests/release/plain_debian.sh"
-source "$repo/tests/release/window_texts.sh"
 # Made while the releases build; it needs only the machine's apt source.
 plain_debian=$first/build/plain-debian
 make_plain_debian "$plain_debian" >"$work/debootstrap.log" 2>&1 &
 plain_debian_pid=$!
-plain_debian_start=$SECONDS
 
 step "release, twice side by side"
 release_start=$SECONDS
@@ -107,8 +107,8 @@ for artefact in "$a"/*; do
 done
 [ ${#differing[@]} = 0 ] || fail "differing between the two releases: ${differing[*]}"
 (cd "$a" && sha256sum --check --quiet SHA256SUMS) || fail "SHA256SUMS does not match the artefacts"
-[ "$(cut -d' ' -f3 "$a/SHA256SUMS")" = "$(cd "$a" && ls ./*.zip ./*.deb | sed 's|^\./||' | sort)" ] ||
-  fail "SHA256SUMS does not list exactly the zip and the package"
+[ "$(cut -d' ' -f3 "$a/SHA256SUMS")" = "$(cd "$a" && ls ./*.zip ./*.deb ./*.html | sed 's|^\./||' | sort)" ] ||
+  fail "SHA256SUMS does not list exactly the zip, the package and the web page"
 
 epoch=$(git -C "$first" log -1 --format=%ct)
 version=$(dpkg-deb -f "$a"/*.deb Version)
@@ -242,7 +242,7 @@ grep -q "<launchable type=\"desktop-id\">$package.desktop</launchable>" "/$metai
 # The installed program, started as the menu entry starts it, opens its
 # window on a display of its own.
 start_virtual_display || fail "no X display"
-QT_QPA_PLATFORM=xcb "$package" >"$work/program.log" 2>&1 &
+env -u GTK_THEME -u XDG_CURRENT_DESKTOP QT_QPA_PLATFORM=xcb "$package" >"$work/program.log" 2>&1 &
 program_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name "$window_name" | head -n 1) ||
   { cat "$work/program.log" >&2; fail "the installed program's window did not appear"; }

@@ -1,6 +1,11 @@
 #include "colors.h"
 
 #include <QWidget>
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "contrast.h"
 
 namespace kestrune::qt {
 namespace {
@@ -58,6 +63,37 @@ QPalette PaletteFor(const ui::ControlDescription& c, const ui::ControlColors& co
   return palette;
 }
 
+QPalette HighContrastPalette(const QPalette& desktop) {
+  // The pairs the window draws text in: on the window (captions, the
+  // label), in the fields and the list, on the buttons, and selected.
+  constexpr std::array<std::pair<QPalette::ColorRole, QPalette::ColorRole>, 4> kTextOnBackground{{
+      {QPalette::WindowText, QPalette::Window},
+      {QPalette::Text, QPalette::Base},
+      {QPalette::ButtonText, QPalette::Button},
+      {QPalette::HighlightedText, QPalette::Highlight},
+  }};
+  const bool reads = std::ranges::all_of(kTextOnBackground, [&](const auto& pair) {
+    return ui::ContrastRatio(ToRgb(desktop.color(QPalette::Active, pair.first)),
+                             ToRgb(desktop.color(QPalette::Active, pair.second))) >= kHighContrast;
+  });
+  // Black on white; frames and bevels black, so that every edge shows.
+  QPalette palette = reads ? desktop
+                           : QPalette(Qt::black, Qt::white, Qt::white, Qt::black, Qt::black, Qt::black,
+                                      Qt::white, Qt::white, Qt::white);
+  if (!reads) {
+    palette.setColor(QPalette::Highlight, Qt::black);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::PlaceholderText, Qt::black);
+  }
+  for (int role = 0; role < QPalette::NColorRoles; ++role) {
+    const auto r = static_cast<QPalette::ColorRole>(role);
+    const QBrush active = palette.brush(QPalette::Active, r);
+    palette.setBrush(QPalette::Inactive, r, active);
+    palette.setBrush(QPalette::Disabled, r, active);
+  }
+  return palette;
+}
+
 }  // namespace
 
 ui::SystemPalette DesktopPalette(const QPalette& desktop, bool high_contrast) {
@@ -72,7 +108,8 @@ ui::SystemPalette DesktopPalette(const QPalette& desktop, bool high_contrast) {
           .high_contrast = high_contrast};
 }
 
-QPalette WindowPalette(const ui::SystemPalette& system) {
+QPalette WindowPalette(const ui::SystemPalette& system, const QPalette& desktop) {
+  if (system.high_contrast) return HighContrastPalette(desktop);
   QPalette own;
   if (const auto background = ui::FormBackground(system))
     own.setColor(QPalette::Window, ToQColor(*background));

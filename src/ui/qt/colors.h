@@ -14,8 +14,16 @@ namespace kestrune::qt {
 // The desktop's colours as the colour rule takes them.
 ui::SystemPalette DesktopPalette(const QPalette& desktop, bool high_contrast);
 
-// The window's own palette: its background, unless the desktop's is to show.
-QPalette WindowPalette(const ui::SystemPalette& system);
+// The least contrast of every text under high contrast (WCAG's enhanced
+// level, AAA).
+inline constexpr double kHighContrast = 7.0;
+
+// The window's own palette: its described background; or under high
+// contrast, for its controls to take, the desktop's palette when every text
+// it colours reads at least kHighContrast against its background, otherwise
+// black on white, either way with disabled text as enabled text, since the
+// read-me and the release label, disabled, are there to be read.
+QPalette WindowPalette(const ui::SystemPalette& system, const QPalette& desktop);
 
 // Gives a control the colours the rule decides for it.
 void ApplyColors(QWidget& widget, const ui::ControlDescription& c, const ui::SystemPalette& system);

@@ -1,11 +1,13 @@
 #include "controls.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <stdexcept>
 #include <string>
 
@@ -27,6 +29,22 @@ QString ReadMeForDisplay() {
   return ToQString(ui::ReadMeText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
+// The chooser: its field as wide as described, its open list as wide as
+// its longest label.
+class ChooserBox final : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+  void showPopup() override {
+    // Measured as the list opens, in the font it has then: the widest row
+    // as the list's delegate draws it, the scroll bar and the list's frame.
+    QAbstractItemView* list = view();
+    const int scroll_bar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    list->setMinimumWidth(list->sizeHintForColumn(0) + scroll_bar + 2 * list->frameWidth());
+    QComboBox::showPopup();
+  }
+};
+
 [[noreturn]] void ContentMismatch(const ui::ControlDescription& c) {
   throw std::logic_error("the control " + std::string(c.name) + " cannot hold its content");
 }
@@ -47,13 +65,13 @@ QWidget* NewControl(const ui::ControlDescription& c, QWidget* parent) {
         box->setWordWrapMode(QTextOption::WordWrap);
         return box;
       }
-      auto* box = new QLineEdit(text, parent);
-      // The box for the name: its limit, in whole characters.
-      if (c.id == ControlId::NameBox) box->setValidator(new NameBoxValidator(box));
+      // The box for the name has a behaviour of its own.
+      QLineEdit* box = c.id == ControlId::NameBox ? new NameBoxEdit(parent) : new QLineEdit(parent);
+      box->setText(text);
       return box;
     }
     case ControlKind::ComboBox: {
-      auto* combo = new QComboBox(parent);
+      auto* combo = new ChooserBox(parent);
       combo->setEditable(true);
       combo->setInsertPolicy(QComboBox::NoInsert);
       // What is typed stays as typed: only an exact label names a colour.

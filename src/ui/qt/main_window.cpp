@@ -53,7 +53,7 @@ MainWindow::MainWindow(kestrune::Clipboard& clipboard, QWidget* parent)
   // content, so that the read-me text is laid out once.
   theme_ = new DesktopTheme(this);
   const ui::SystemPalette system = SystemColors();
-  setPalette(WindowPalette(system));
+  setPalette(WindowPalette(system, QGuiApplication::palette()));
   for (const auto& c : form.controls) Create(c, system);
   // A widget raised goes over all its siblings: raising the bottom one first
   // stacks them as described.
@@ -110,7 +110,7 @@ void MainWindow::ApplyFontAndColors(QWidget& widget, const ui::ControlDescriptio
 
 void MainWindow::ApplyFontsAndColors() {
   const ui::SystemPalette system = SystemColors();
-  setPalette(WindowPalette(system));
+  setPalette(WindowPalette(system, QGuiApplication::palette()));
   for (const auto& c : ui::MainForm().controls) ApplyFontAndColors(*Control(c.id), c, system);
 }
 

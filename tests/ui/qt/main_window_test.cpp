@@ -9,12 +9,15 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -109,6 +112,63 @@ QPalette DarkPalette() {
   dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(127, 127, 127));
   return dark;
 }
+
+// A high-contrast desktop, as GNOME's HighContrastInverse: white and
+// yellow on black.
+QPalette HighContrastDesktopPalette() {
+  QPalette high(QColor(0, 0, 0), QColor(0, 0, 0));
+  for (QPalette::ColorRole role :
+       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText})
+    high.setColor(role, QColor(255, 255, 255));
+  high.setColor(QPalette::Base, QColor(0, 0, 0));
+  high.setColor(QPalette::Highlight, QColor(255, 255, 0));
+  high.setColor(QPalette::HighlightedText, QColor(0, 0, 0));
+  high.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+  high.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+  return high;
+}
+
+// The window's own high-contrast colours.
+QPalette BlackOnWhite() {
+  QPalette own(QColor(255, 255, 255), QColor(255, 255, 255));
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    own.setColor(role, QColor(0, 0, 0));
+  own.setColor(QPalette::Base, QColor(255, 255, 255));
+  return own;
+}
+
+// The colour most pixels shown have: what the text stands on.
+QColor MostCommonColorIn(const QImage& shown) {
+  QHash<QRgb, int> counts;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) ++counts[shown.pixel(x, y)];
+  QRgb most = 0;
+  int most_count = 0;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    if (it.value() > most_count) {
+      most = it.key();
+      most_count = it.value();
+    }
+  return QColor::fromRgb(most);
+}
+
+// The desktop's GTK theme named for the test's span.
+class ThemeForTest {
+ public:
+  ThemeForTest() : before_(qgetenv("GTK_THEME")) {}
+  ~ThemeForTest() {
+    if (before_.isNull())
+      qunsetenv("GTK_THEME");
+    else
+      qputenv("GTK_THEME", before_);
+  }
+  ThemeForTest(const ThemeForTest&) = delete;
+  ThemeForTest& operator=(const ThemeForTest&) = delete;
+  void Set(const char* theme) const { qputenv("GTK_THEME", theme); }
+
+ private:
+  QByteArray before_;
+};
 
 // The desktop's palette changed for the test's span, as the running event
 // loop tells the window; the earlier one comes back after.
@@ -401,38 +461,95 @@ class MainWindowTest : public QObject {
   }
 
   // With a high-contrast theme the window takes the desktop's palette
-  // throughout, and gives it back to the described colours when the theme
-  // goes; the legend keeps its swatches.
-  void highContrastThemeTakesTheDesktopsColours() {
-    const QPalette desktop = DarkPalette();
+  // throughout where it is high contrast itself, and its own black on white
+  // where it is not; it gives both back to the described colours when the
+  // theme goes. The legend keeps its swatches.
+  void highContrastThemeTakesHighContrastColours_data() {
+    QTest::addColumn<QPalette>("desktop");
+    QTest::addColumn<QPalette>("shown");
+    QTest::newRow("high-contrast desktop") << HighContrastDesktopPalette() << HighContrastDesktopPalette();
+    QTest::newRow("dark desktop, highlight 4.2 to 1") << DarkPalette() << BlackOnWhite();
+    QTest::newRow("Qt's own light palette") << QGuiApplication::palette() << BlackOnWhite();
+  }
+
+  void highContrastThemeTakesHighContrastColours() {
+    QFETCH(QPalette, desktop);
+    QFETCH(QPalette, shown);
     const DesktopPaletteForTest palette(desktop, window_.get());
-    const auto shown = [this](ControlId id) {
+    const auto field = [this](ControlId id) {
       QWidget* w = Get(id);
       return PixelOf(w, {w->width() - 30, w->height() - 6});
     };
     QWidget* legend = Get(ControlId::Legend);
     const QRect legend_middle(legend->width() / 2 - 20, legend->height() / 2 - 20, 40, 40);
     const QImage swatches = Grab(legend, legend_middle);
-    const QByteArray before = qgetenv("GTK_THEME");
-    for (const char* theme : {"HighContrast", "Adwaita", "HighContrastInverse", ""}) {
-      qputenv("GTK_THEME", theme);
+    const ThemeForTest theme;
+    for (const char* name : {"HighContrast", "Adwaita", "HighContrastInverse", ""}) {
+      theme.Set(name);
       Announce(QEvent::ApplicationPaletteChange);
-      const bool high_contrast = IsHighContrastThemeName(theme);
-      QCOMPARE(shown(ControlId::NameBox), high_contrast ? desktop.color(QPalette::Base) : QColor(64, 64, 64));
+      const bool high_contrast = IsHighContrastThemeName(name);
+      QCOMPARE(field(ControlId::NameBox), high_contrast ? shown.color(QPalette::Base) : QColor(64, 64, 64));
       QCOMPARE(NameBox()->palette().color(QPalette::Text),
-               high_contrast ? desktop.color(QPalette::Text) : QColor(255, 255, 255));
-      QCOMPARE(shown(ControlId::ColorChooser),
-               high_contrast ? desktop.color(QPalette::Base) : QColor(64, 64, 64));
+               high_contrast ? shown.color(QPalette::Text) : QColor(255, 255, 255));
+      QCOMPARE(field(ControlId::ColorChooser),
+               high_contrast ? shown.color(QPalette::Base) : QColor(64, 64, 64));
       QCOMPARE(PixelOf(window_.get(), {462, 275}),
-               high_contrast ? desktop.color(QPalette::Window) : QColor(224, 224, 224));
+               high_contrast ? shown.color(QPalette::Window) : QColor(224, 224, 224));
       QCOMPARE(Get(ControlId::NameFrame)->palette().color(QPalette::WindowText),
-               high_contrast ? desktop.color(QPalette::WindowText) : QColor(0, 0, 0));
-      QVERIFY2(Grab(legend, legend_middle) == swatches, theme);
+               high_contrast ? shown.color(QPalette::WindowText) : QColor(0, 0, 0));
+      QVERIFY2(Grab(legend, legend_middle) == swatches, name);
     }
-    if (before.isNull())
-      qunsetenv("GTK_THEME");
-    else
-      qputenv("GTK_THEME", before);
+  }
+
+  // Under high contrast every text the window shows reads at least 7 to 1
+  // against what it stands on, measured from the pixels: captions, the
+  // typed and selected name, the chooser and its list, the buttons, and the
+  // read-me text and release label, disabled but there to be read.
+  void underHighContrastEveryTextReadsSevenToOne_data() { highContrastThemeTakesHighContrastColours_data(); }
+
+  void underHighContrastEveryTextReadsSevenToOne() {
+    QFETCH(QPalette, desktop);
+    const DesktopPaletteForTest palette(desktop, window_.get());
+    const ThemeForTest theme;
+    theme.Set("HighContrast");
+    Announce(QEvent::ApplicationPaletteChange);
+    NameBox()->setFocus();
+    QTest::keyClicks(NameBox(), QStringLiteral("Bob WMW"));
+    struct Part {
+      QString what;
+      QImage shown;
+    };
+    std::vector<Part> parts{{"typed name", Inner(NameBox())},
+                            {"chooser's text", Inner(Chooser()->lineEdit())}};
+    NameBox()->setSelection(0, 3);
+    parts.push_back({"selected name", Grab(NameBox(), NameBox()->rect().adjusted(3, 3, -200, -3))});
+    for (ControlId id : {ControlId::NameFrame, ControlId::ReadMeFrame, ControlId::LegendFrame}) {
+      auto* frame = qobject_cast<QGroupBox*>(Get(id));
+      const QFontMetrics metrics(frame->font());
+      parts.push_back(
+          {ui::Describe(id).name.data(),
+           Grab(frame, QRect(0, 0, metrics.horizontalAdvance(frame->title()) + 16, metrics.height()))});
+    }
+    for (ControlId id : {ControlId::AddButton, ControlId::CopyNameButton, ControlId::ReleaseLabel})
+      parts.push_back({ui::Describe(id).name.data(), Inner(Get(id))});
+    QWidget* read_me = Get(ControlId::ReadMeBox);
+    QVERIFY(!read_me->isEnabled() && !Get(ControlId::ReleaseLabel)->isEnabled());
+    parts.push_back({"read-me text", Grab(read_me, QRect(4, 4, read_me->width() - 8, 40))});
+    Chooser()->showPopup();
+    QAbstractItemView* list = Chooser()->view();
+    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+    parts.push_back({"a row of the list", Grab(list, list->visualRect(list->model()->index(3, 0)))});
+    parts.push_back({"the picked row", Grab(list, list->visualRect(list->model()->index(0, 0)))});
+    Chooser()->hidePopup();
+
+    for (const auto& part : parts) {
+      const QColor background = MostCommonColorIn(part.shown);
+      const QColor text = TextColorIn(part.shown, background);
+      const double contrast = ui::ContrastRatio(ToRgb(text), ToRgb(background));
+      QVERIFY2(contrast >= kHighContrast, qPrintable(QStringLiteral("%1: %2 on %3 is %4 to 1")
+                                                         .arg(part.what, text.name(), background.name())
+                                                         .arg(contrast)));
+    }
   }
 
   void defaultFontFollowsTheDesktop() {
@@ -473,6 +590,44 @@ class MainWindowTest : public QObject {
     QVERIFY(row > 0);
     QCOMPARE(list->viewport()->height() / row, ui::kChooserVisibleRows);
     combo->hidePopup();
+  }
+
+  // The open list shows every label whole, however narrow the field: it is
+  // as wide as the longest label in the list's font, with the rows' text
+  // margins, beside the scroll bar. The field keeps its described width.
+  void chooserListIsAsWideAsItsLongestLabel() {
+    QComboBox* combo = Chooser();
+    QCOMPARE(combo->width(), 121);
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+    QCOMPARE(list->font(), combo->font());
+    const QFontMetrics metrics(list->font());
+    int longest = 0;
+    QString longest_label;
+    for (int i = 0; i < combo->count(); ++i) {
+      const int width = metrics.horizontalAdvance(combo->itemText(i));
+      if (width > longest) {
+        longest = width;
+        longest_label = combo->itemText(i);
+      }
+    }
+    QCOMPARE(longest_label, QStringLiteral("26. Ash Yellow Grey"));
+    // A row's text stands inside its focus frame's margin and one pixel more
+    // on each side.
+    const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    const int row_width = list->visualRect(list->model()->index(25, 0)).width();
+    QVERIFY2(row_width >= longest + margins && list->viewport()->width() >= longest + margins,
+             qPrintable(QStringLiteral("rows %1 and viewport %2 wide for a label of %3")
+                            .arg(row_width)
+                            .arg(list->viewport()->width())
+                            .arg(longest)));
+    // And no wider than the label needs, beside the scroll bar.
+    QVERIFY(list->verticalScrollBar()->isVisible());
+    QVERIFY2(list->viewport()->width() <= longest + margins + 8,
+             qPrintable(QString::number(list->viewport()->width())));
+    combo->hidePopup();
+    QCOMPARE(combo->width(), 121);
   }
 
   void nameBoxTakesFifteenUnits() {
@@ -604,6 +759,62 @@ class MainWindowTest : public QObject {
     NameBox()->setText(QString());
     Click(ControlId::CopyNameButton);
     QCOMPARE(ClipboardText(), QString());
+  }
+
+  // Each code added shows as a mark the width of a space, where the line
+  // edit would show the space alone; the name keeps the codes, and the
+  // caret and Backspace step over a code as over one character.
+  void colourCodesShowAsMarks() {
+    NameBox()->setText(QStringLiteral("Hero"));
+    Chooser()->setEditText(QStringLiteral("06. Pink"));
+    for (int i = 0; i < 4; ++i) Click(ControlId::AddButton);
+    QCOMPARE(NameBox()->text(), QStringLiteral("Hero\u0006\u0006\u0006\u0006"));
+    NameBox()->setFocus();
+    NameBox()->setCursorPosition(0);  // the caret away from the codes
+    const QImage with_codes = Inner(NameBox());
+    NameBox()->setText(QStringLiteral("Hero    "));
+    NameBox()->setCursorPosition(0);
+    const QImage with_spaces = Inner(NameBox());
+    const QColor field(64, 64, 64);
+    // Where the codes show something the spaces do not: from the first
+    // such column to the last, not wider than the four spaces.
+    int first = -1, last = -1;
+    for (int x = 0; x < with_codes.width(); ++x)
+      for (int y = 0; y < with_codes.height(); ++y)
+        if (with_codes.pixelColor(x, y) != with_spaces.pixelColor(x, y)) {
+          if (first < 0) first = x;
+          last = x;
+        }
+    QVERIFY(first >= 0);
+    const qreal ratio = with_codes.devicePixelRatio();
+    const QFontMetrics metrics(NameBox()->font());
+    QVERIFY2(last - first + 1 <= qRound(4 * metrics.horizontalAdvance(QLatin1Char(' ')) * ratio),
+             qPrintable(QStringLiteral("%1 to %2").arg(first).arg(last)));
+    // Four boxes, each with the field showing inside it: across the middle
+    // of the marks, runs of the field under a box's top edge.
+    int y_top = -1;
+    for (int y = 0; y < with_codes.height() && y_top < 0; ++y)
+      if (with_codes.pixelColor(first, y) != with_spaces.pixelColor(first, y)) y_top = y;
+    const int y_middle = y_top + qRound(metrics.capHeight() * ratio / 2);
+    const auto inside = [&](int x) {
+      return with_codes.pixelColor(x, y_middle) == field && with_codes.pixelColor(x, y_top) != field;
+    };
+    int holes = 0;
+    for (int x = first + 1; x < last; ++x) holes += inside(x) && !inside(x - 1);
+    QCOMPARE(holes, 4);
+    // Drawn in the text's colour, which reads on the field.
+    const QColor ink = TextColorIn(with_codes, field);
+    QVERIFY(ui::ContrastRatio(ToRgb(ink), ToRgb(field)) >= ui::kLegibleContrast);
+
+    NameBox()->setText(QStringLiteral("Hero\u0006\u0006\u0006\u0006"));
+    QTest::keyClick(NameBox(), Qt::Key_End);
+    QTest::keyClick(NameBox(), Qt::Key_Left);
+    QCOMPARE(NameBox()->cursorPosition(), 7);
+    QTest::keyClick(NameBox(), Qt::Key_End);
+    QTest::keyClick(NameBox(), Qt::Key_Backspace);
+    QCOMPARE(NameBox()->text(), QStringLiteral("Hero\u0006\u0006\u0006"));
+    if (qEnvironmentVariableIsSet("KESTRUNE_TEST_SAVE"))
+      with_codes.save(qEnvironmentVariable("KESTRUNE_TEST_SAVE"));
   }
 
   void addStopsAtFifteenUnits() {

@@ -29,7 +29,7 @@ stop_all() {
     wait "$pid" 2>/dev/null || true
   done
   stop_virtual_display
-  rm -f "$settings" "${shot:-}"
+  rm -f "$settings" "${shot:-}" "${shot:-}.ppm"
 }
 trap stop_all EXIT
 # Its own display, apart from the ones the Windows tests use.
@@ -125,15 +125,24 @@ expect_colours() {  # state, name box "r,g,b", window "r,g,b"
   got=$(pixel_becomes 300 33 "$2") || fail "$1: name box is $got, expected $2"
   got=$(pixel_becomes 460 275 "$3") || fail "$1: window background is $got, expected $3"
 }
-# Under high contrast, Qt's own palette on this bare display: white fields
-# on a light grey window.
+# Under high contrast, with no palette of the desktop's (Qt's own on this
+# bare display is not high contrast), the window's own black on white.
 expect_colours "described" "64,64,64" "224,224,224"
 serve_theme HighContrast
-expect_colours "high contrast" "255,255,255" "239,239,239"
+expect_colours "high contrast" "255,255,255" "255,255,255"
+# Every text reads at least 7 to 1, the disabled read-me and release label
+# too; parts in client pixels, each inside its control.
+import -window root "$shot"
+convert "$shot" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$shot.ppm"
+python3 "$(dirname "${BASH_SOURCE[0]}")/text_contrast.py" "$shot.ppm" 7 \
+  "name frame caption:14,8,100,13" "typed name:19,27,60,14" "Copy Name:212,51,105,15" \
+  "chooser's text:27,67,90,16" "Add:155,67,35,15" "release label:201,81,127,15" \
+  "read-me frame caption:14,104,80,13" "read-me text:20,124,296,40" "legend frame caption:342,8,60,13" ||
+  fail "under high contrast some text reads below 7 to 1"
 serve_theme Adwaita
 expect_colours "high contrast off" "64,64,64" "224,224,224"
 serve_theme HighContrastInverse
-expect_colours "high contrast again" "255,255,255" "239,239,239"
+expect_colours "high contrast again" "255,255,255" "255,255,255"
 kill "$settings_pid"
 wait "$settings_pid" 2>/dev/null || true
 settings_pid=""

@@ -1,0 +1,28 @@
+// The page's clipboard as the name operations see it. A page cannot hold the
+// system clipboard open: the browser writes a text in one step, later, and
+// says only then whether it was allowed. So the session keeps the text the
+// operation puts on it, and the page's script hands it to the browser.
+#pragma once
+
+#include <memory>
+#include <string>
+
+// The core's views, by the include path: this folder has a file of the
+// same name.
+#include <name_controls.h>
+
+namespace kestrune::web {
+
+class PageClipboard final : public Clipboard {
+ public:
+  std::unique_ptr<ClipboardSession> Open() override;
+
+  // What the last session left for the browser to write; empty after Empty().
+  const std::u16string& text() const { return text_; }
+
+ private:
+  class Session;
+  std::u16string text_;
+};
+
+}  // namespace kestrune::web

@@ -1,0 +1,23 @@
+// The words the page shows when the browser refuses the clipboard: the same
+// as the desktop programs' for a failed clipboard, with the browser's reason.
+#include <emscripten/emscripten.h>
+
+#include <cstddef>
+#include <cstring>
+#include <string>
+
+#include "error_text.h"
+#include "platform_error.h"
+
+using namespace kestrune;
+
+// Writes the message (UTF-8) to `out`, as much as `capacity` bytes hold;
+// `reason` (UTF-8, `reason_length` bytes) is the browser's own word for why.
+// Returns the message's whole length.
+extern "C" EMSCRIPTEN_KEEPALIVE std::size_t ClipboardErrorText(const char* reason, std::size_t reason_length,
+                                                               char* out, std::size_t capacity) {
+  const PlatformError error("Could not put the name on the clipboard", std::string(reason, reason_length), 0);
+  const std::string text = ui::ErrorText(error, ui::kAfterFailedOperation);
+  std::memcpy(out, text.data(), text.size() < capacity ? text.size() : capacity);
+  return text.size();
+}

@@ -1,0 +1,59 @@
+// The name box's rules for the page: what stays when text goes in, from the
+// keyboard or from outside, and where Ctrl+Backspace starts deleting.
+#include <emscripten/emscripten.h>
+
+#include <cstddef>
+#include <string>
+
+#include "name_entry.h"
+#include "name_limit.h"
+#include "text.h"
+
+using namespace kestrune;
+
+namespace {
+
+std::size_t Clamp(std::size_t at, std::u16string_view text) {
+  return at < text.size() ? at : text.size();
+}
+
+}  // namespace
+
+extern "C" {
+
+// The longest name, in UTF-16 units: the size of the buffer for a name.
+EMSCRIPTEN_KEEPALIVE std::size_t NameMaxUnits() {
+  return kNameMaxUnits;
+}
+
+// The box's text after `inserted` replaced the units from `start` to `end`
+// of `text`: the inserted text taken as text from outside, then cut in whole
+// characters where the limit falls, the text after it kept. Writes the name
+// to `out` (at least NameMaxUnits() units) and the caret, after what went
+// in, to `caret`; returns the name's length.
+EMSCRIPTEN_KEEPALIVE std::size_t NameAfterInsert(const char16_t* text, std::size_t length, std::size_t start,
+                                                 std::size_t end, const char16_t* inserted,
+                                                 std::size_t inserted_length, char16_t* out,
+                                                 std::size_t* caret) {
+  const std::u16string_view whole = web::TextAt(text, length);
+  end = Clamp(end, whole);
+  start = Clamp(start, whole) < end ? Clamp(start, whole) : end;
+  std::u16string head(whole.substr(0, start));
+  head += ui::TextFromOutside(web::TextAt(inserted, inserted_length));
+  const std::u16string_view tail = whole.substr(end);
+  std::u16string name(ui::HeadThatFits(head, tail));
+  const std::size_t kept_head = name.size();
+  name += tail;
+  // A tail too long by itself (never typed, but set from outside) is cut at
+  // its end, as the name is everywhere else.
+  const std::u16string_view clipped = ClipName(name);
+  *caret = kept_head < clipped.size() ? kept_head : clipped.size();
+  return web::WriteText(clipped, out, kNameMaxUnits);
+}
+
+// Where Ctrl+Backspace starts deleting with the caret at `caret`.
+EMSCRIPTEN_KEEPALIVE std::size_t WordStart(const char16_t* text, std::size_t length, std::size_t caret) {
+  return ui::WordStartBefore(web::TextAt(text, length), caret);
+}
+
+}  // extern "C"

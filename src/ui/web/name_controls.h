@@ -1,0 +1,35 @@
+// The name operations' views of the page's controls: the texts the script
+// read from the chooser and the name box when the button was clicked, and
+// the name the operation leaves in the box, which the script then shows.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The core's views, by the include path: this folder has a file of the
+// same name.
+#include <name_controls.h>
+
+namespace kestrune::web {
+
+class ChooserText final : public ColorChooser {
+ public:
+  explicit ChooserText(std::u16string_view text) : text_(text) {}
+  std::u16string ReadChooserText() override { return text_; }
+
+ private:
+  std::u16string text_;
+};
+
+class NameText final : public NameBox {
+ public:
+  explicit NameText(std::u16string_view name) : name_(name) {}
+  std::u16string ReadName() override { return name_; }
+  void WriteName(std::u16string_view name) override { name_ = name; }
+  const std::u16string& name() const { return name_; }
+
+ private:
+  std::u16string name_;
+};
+
+}  // namespace kestrune::web

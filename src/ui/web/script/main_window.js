@@ -1,0 +1,46 @@
+// The window: each button runs the click its description names, through
+// the compiled rule; Tab follows the description's order; Enter and Escape
+// click no button; the window shrinks to fit a narrow screen.
+function MainWindow(form, rules, nameBox, chooser, report) {
+  const controls = new Map();
+  form.querySelectorAll("[data-control]").forEach((element) => controls.set(Number(element.dataset.control), element));
+  const idOf = (element) => (element && element.dataset.control !== undefined ? Number(element.dataset.control) : -1);
+
+  function click(control) {
+    const action = rules.clickAction(control);
+    if (action === 0) return;
+    const result = rules.click(control, chooser.read(), nameBox.read());
+    if (action === 1) {
+      nameBox.write(result);
+    } else {
+      WriteClipboard(result).catch((error) =>
+        report.show(rules.clipboardErrorText(error && error.message
+          ? error.message : "The browser did not let the page use the clipboard.")));
+    }
+  }
+  for (const [control, element] of controls)
+    if (element.localName === "button" && rules.clickAction(control) !== 0)
+      element.addEventListener("click", () => click(control));
+
+  form.addEventListener("keydown", (event) => {
+    if (event.key === "Enter" && event.target.localName === "button") event.preventDefault();
+    if (event.key !== "Tab" || event.altKey || event.ctrlKey || event.metaKey) return;
+    const next = rules.nextTabStop(idOf(event.target), event.shiftKey);
+    if (next < 0) return;
+    event.preventDefault();
+    controls.get(next).focus();
+  });
+}
+
+// The window at its own size where the screen is wide enough; smaller, and
+// still whole, where it is not.
+function FitToScreen(windowElement) {
+  const natural = windowElement.offsetWidth;
+  function fit() {
+    const room = document.documentElement.clientWidth - 16;
+    const scale = Math.min(1, room / natural);
+    windowElement.style.zoom = scale < 1 ? String(scale) : "";
+  }
+  window.addEventListener("resize", fit);
+  fit();
+}

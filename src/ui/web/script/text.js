@@ -1,0 +1,88 @@
+// The compiled rules, called with the page's texts: each text goes into the
+// module's memory as UTF-16 units and each result comes back out of it.
+function CompiledRules(module) {
+  function put(text) {
+    const at = module._malloc(Math.max(2, text.length * 2));
+    const units = new Uint16Array(module.HEAPU16.buffer, at, text.length);
+    for (let i = 0; i < text.length; ++i) units[i] = text.charCodeAt(i);
+    return at;
+  }
+  function read(at, length) {
+    const units = new Uint16Array(module.HEAPU16.buffer, at, length);
+    let text = "";
+    for (let i = 0; i < length; i += 4096) text += String.fromCharCode.apply(null, units.subarray(i, i + 4096));
+    return text;
+  }
+  // Runs `call` with the texts in memory and a buffer of `capacity` units
+  // for its result; frees them all, whatever happens.
+  function withTexts(texts, capacity, call) {
+    const places = texts.map(put);
+    const out = module._malloc(Math.max(8, capacity * 2));
+    try {
+      return call(places, out);
+    } finally {
+      places.forEach(module._free);
+      module._free(out);
+    }
+  }
+  const nameUnits = module._NameMaxUnits();
+  return {
+    clickAction: (control) => module._ClickActionOf(control),
+    // What the click on `control` leaves: the new name after Add, the text
+    // for the clipboard after Copy Name.
+    click(control, chooser, name) {
+      let capacity = Math.max(nameUnits, name.length) + 1;
+      for (;;) {
+        const result = withTexts([chooser, name], capacity, ([c, n], out) => {
+          const length = module._ClickControl(control, c, chooser.length, n, name.length, out, capacity);
+          return length <= capacity ? read(out, length) : length;
+        });
+        if (typeof result === "string") return result;
+        capacity = result;
+      }
+    },
+    // The name box's text after `inserted` replaced `start` to `end` of
+    // `text`, and the caret after what went in.
+    nameAfterInsert(text, start, end, inserted) {
+      return withTexts([text, inserted], nameUnits, ([t, i], out) => {
+        const caret = module._malloc(4);
+        try {
+          const length = module._NameAfterInsert(t, text.length, start, end, i, inserted.length, out, caret);
+          return { name: read(out, length), caret: new Uint32Array(module.HEAPU32.buffer, caret, 1)[0] };
+        } finally {
+          module._free(caret);
+        }
+      });
+    },
+    wordStart: (text, caret) => withTexts([text], 0, ([t]) => module._WordStart(t, text.length, caret)),
+    nextTabStop: (control, backwards) => module._NextTabStopFrom(control, backwards ? 1 : 0),
+    legendScale: (ratio) => module._LegendScale(ratio),
+    // The legend at `scale` as ImageData.
+    legend(scale) {
+      const width = module._LegendWidth() * scale;
+      const height = module._LegendHeight() * scale;
+      const at = module._DrawLegendRgba(scale);
+      if (at === 0) throw new Error("There is not enough memory to draw the colour legend.");
+      try {
+        return new ImageData(new Uint8ClampedArray(module.HEAPU8.buffer, at, width * height * 4).slice(), width, height);
+      } finally {
+        module._free(at);
+      }
+    },
+    // The message for a clipboard the browser refused, `reason` its words.
+    clipboardErrorText(reason) {
+      const bytes = new TextEncoder().encode(reason);
+      const at = module._malloc(bytes.length + 1);
+      const capacity = 4096 + bytes.length;
+      const out = module._malloc(capacity);
+      try {
+        module.HEAPU8.set(bytes, at);
+        const length = Math.min(module._ClipboardErrorText(at, bytes.length, out, capacity), capacity);
+        return new TextDecoder().decode(module.HEAPU8.slice(out, out + length));
+      } finally {
+        module._free(at);
+        module._free(out);
+      }
+    },
+  };
+}

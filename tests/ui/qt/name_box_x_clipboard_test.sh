@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# Text that other programs put on the real X clipboard and the X selection,
+# pasted into the name box of the real program on a display of its own
+# (Xvfb, Qt's xcb platform) with Ctrl+V, Shift+Insert and the middle button,
+# and read back from the clipboard after Copy Name: only its first line goes
+# in, without TAB, colour codes kept, within the 15 units; and Ctrl+Z after a
+# clipped paste or a refused keystroke brings back the name before.
+#
+#   name_box_x_clipboard_test.sh PROGRAM
+set -euo pipefail
+program=$1
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/lib/desktop.sh"
+
+program_pid=""
+stop_all() {
+  if [ -n "$program_pid" ]; then
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+  fi
+  stop_virtual_display
+}
+trap stop_all EXIT
+start_virtual_display || fail "no X display"
+
+env -u GTK_THEME -u XDG_CURRENT_DESKTOP QT_QPA_PLATFORM=xcb "$program" &
+program_pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kestrune \[~\] Color Name Maker$' | head -n 1) ||
+  fail "the window did not appear"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+
+# No window manager, no title bar: client pixels start at the window's place.
+click() { xdotool mousemove $((X + $1)) $((Y + $2)) click "${3:-1}"; }
+name_box() { click 100 33; }
+copy_name() { click 264 58; }
+
+bytes() { od -An -tx1 | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+expect_name() {  # what: PRINTF_FORMAT of the name Copy Name must put on the clipboard
+  local want got=""
+  want=$(printf "$2" | bytes)
+  copy_name
+  for _ in $(seq 1 40); do
+    got=$(xclip -selection clipboard -o 2>/dev/null | bytes)
+    [ "$got" = "$want" ] && return 0
+    sleep 0.05
+  done
+  fail "$1: the name is [$got], expected [$want]"
+}
+# Another program owns the selection (clipboard or primary) with these bytes
+# until someone else takes it.
+offer() {  # selection, PRINTF_FORMAT
+  printf "$2" | xclip -selection "$1" -i
+  local want
+  want=$(printf "$2" | bytes)
+  for _ in $(seq 1 40); do
+    [ "$(xclip -selection "$1" -o 2>/dev/null | bytes)" = "$want" ] && return 0
+    sleep 0.05
+  done
+  fail "xclip did not take the $1 selection"
+}
+empty_name_box() {
+  name_box
+  xdotool key ctrl+a BackSpace
+}
+
+# way|what is offered|the name after it is pasted into an empty box
+cases=(
+  'ctrl+v|a\tb\r\nsecond|ab'
+  'ctrl+v|ab\0cd|ab'
+  'ctrl+v|x\ry\tz|x'
+  'ctrl+v|\nafter a line break|'
+  'ctrl+v|Bo\x02b\x1f|Bo\x02b\x1f'
+  'ctrl+v|abcdefghijklmnopqrst|abcdefghijklmno'
+  'ctrl+v|abcdefghijklm\xf0\x9f\x98\x80x|abcdefghijklm\xf0\x9f\x98\x80'
+  'ctrl+v|abcdefghijklmn\xf0\x9f\x98\x80|abcdefghijklmn'
+  'shift+Insert|one\ttwo\nthree|onetwo'
+  'middle|a\tb\r\nsecond|ab'
+  'middle|ab\0cd|ab'
+)
+for case in "${cases[@]}"; do
+  IFS='|' read -r way offered kept <<<"$case"
+  empty_name_box
+  if [ "$way" = middle ]; then
+    offer primary "$offered"
+    click 100 33 2
+  else
+    offer clipboard "$offered"
+    xdotool key "$way"
+  fi
+  expect_name "$way, [$offered]" "$kept"
+done
+
+# Ctrl+Z after a paste clipped to the limit brings back what it replaced.
+empty_name_box
+xdotool type --delay 20 "Hello"
+offer clipboard 'abcdefghijklmnopqrst'
+xdotool key ctrl+a ctrl+v
+expect_name "clipped paste" 'abcdefghijklmno'
+name_box
+xdotool key ctrl+z
+expect_name "undo after a clipped paste" 'Hello'
+
+# A keystroke refused at the limit leaves the history as it was.
+name_box
+offer clipboard 'abcdefghijklmno'
+xdotool key ctrl+a ctrl+v
+xdotool type --delay 20 "x"
+expect_name "refused keystroke" 'abcdefghijklmno'
+name_box
+xdotool key ctrl+z
+expect_name "undo after a refused keystroke" 'Hello'
+
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
+echo "PASS"

@@ -1,0 +1,128 @@
+"""The window as a user drives it: Add and Copy Name by clicks, the focus at
+the start, Tab's order, Enter and Escape, and the window on a narrow screen
+and at 200 % zoom."""
+import unittest
+
+from browser import Browser, Keys, PageTest
+
+
+class MainWindowTest(PageTest):
+    def test_the_window_opens_as_described(self):
+        b = self.browser
+        self.assertEqual(b.driver.title, "Kestrune [~] Color Name Maker")
+        self.assertEqual(b.focused(), "Text1")
+        self.assertEqual(b.name(), "")
+        self.assertEqual(b.chooser_text(), "01. Bright White")
+        # Each control where the description puts it, in CSS pixels (15 twips a pixel).
+        places = b.js("""const form = document.getElementById('client').getBoundingClientRect();
+            const at = {};
+            for (const id of ['Frame1', 'Text1', 'Command2', 'Frame2', 'Combo1-box', 'Command1', 'Label3',
+                              'Frame3', 'Text2', 'Frame4', 'Image1']) {
+              const r = document.getElementById(id).getBoundingClientRect();
+              at[id] = [r.left - form.left, r.top - form.top, r.width, r.height];
+            }
+            return at;""")
+        expected = {"Frame1": [8, 8, 321, 65], "Text1": [16, 24, 305, 19], "Command2": [208, 48, 113, 21],
+                    "Frame2": [16, 48, 185, 49], "Combo1-box": [24, 64, 121, 22], "Command1": [152, 64, 41, 21],
+                    "Label3": [200, 80, 129, 17], "Frame3": [8, 104, 321, 169], "Text2": [16, 120, 305, 145],
+                    "Frame4": [336, 8, 121, 265], "Image1": [344, 24, 109, 243]}
+        self.assertEqual(places, expected)
+        self.assertEqual(b.js("const r = document.getElementById('client').getBoundingClientRect();"
+                              "return [r.width, r.height]"), [465, 278])
+        # The chooser and Add are drawn over the name frame's border: stacked above it.
+        self.assertEqual(b.js("const r = document.getElementById('Command1').getBoundingClientRect();"
+                              "return document.elementFromPoint(r.left + 2, r.bottom - 2).id"), "Command1")
+        self.assertTrue(b.js("return document.getElementById('Text2').disabled"))
+        self.assertEqual(b.element("Command2").text, "Copy  Name")
+        self.assertEqual(b.js("return document.getElementById('Command2').textContent"), "Copy  Name")
+        self.assertEqual(b.element("Label3").text, "Release: 11 - 06 - 2005")
+
+    def test_add_and_copy_name_by_clicks(self):
+        b = self.browser
+        b.element("Text1").send_keys("Bob")
+        b.set_chooser("02. Bright Red")
+        b.element("Command1").click()
+        b.element("Command1").click()
+        self.assertEqual(b.name(), "Bob\u0002\u0002")
+        b.element("Command2").click()
+        b.wait_for("return true")
+        self.assertEqual(b.clipboard(), "Bob\u0002\u0002")
+        self.assertEqual(b.name(), "Bob\u0002\u0002")
+        # A text that is no label exactly, and grey, add nothing.
+        for text in ("02. bright red", "02. Bright Red ", "Bright Red", "", "09. Grey"):
+            b.set_chooser(text)
+            b.element("Command1").click()
+            self.assertEqual(b.name(), "Bob\u0002\u0002", repr(text))
+
+    def test_add_keeps_the_limit(self):
+        b = self.browser
+        cases = [("", "05. Bright Blue", "\u0005"),
+                 ("abcdefghijklmn", "30. Orange", "abcdefghijklmn\u001f"),
+                 ("abcdefghijklmno", "01. Bright White", "abcdefghijklmno"),
+                 ("abcdefghijklm" + "\U0001F600", "10. Brown", "abcdefghijklm" + "\U0001F600")]
+        for name, colour, after in cases:
+            b.set_name(name)
+            b.set_chooser(colour)
+            b.element("Command1").click()
+            self.assertEqual(b.name(), after, (name, colour))
+
+    def test_tab_follows_the_description_and_skips_the_read_me(self):
+        b = self.browser
+        order = [b.focused()]
+        for _ in range(4):
+            b.press(Keys.TAB)
+            order.append(b.focused())
+        # Round the window's ring, as on the desktop.
+        self.assertEqual(order, ["Text1", "Combo1", "Command1", "Command2", "Text1"])
+        back = []
+        for _ in range(4):
+            b.press_with(Keys.SHIFT, Keys.TAB)
+            back.append(b.focused())
+        self.assertEqual(back, ["Command2", "Command1", "Combo1", "Text1"])
+        # The read-me box takes no focus, by Tab or by the mouse.
+        b.actions().move_to_element(b.element("Text2")).click().perform()
+        self.assertNotEqual(b.focused(), "Text2")
+
+    def test_enter_and_escape_click_neither_button(self):
+        b = self.browser
+        b.put_on_clipboard("untouched")
+        b.set_name("Bob")
+        for control in ("Text1", "Combo1", "Command1", "Command2"):
+            b.js("document.getElementById(arguments[0]).focus()", control)
+            b.press(Keys.ENTER)
+            b.press(Keys.ESCAPE)
+            self.assertEqual(b.name(), "Bob", control)
+            self.assertEqual(b.clipboard(), "untouched", control)
+            self.assertTrue(b.driver.current_url.startswith(b.url), control)
+
+
+class NarrowScreenTest(unittest.TestCase):
+    def test_the_window_shrinks_to_fit_and_stays_whole(self):
+        for width, scale in ((320, 1.0), (640, 2.0)):  # a phone, and 200 % zoom on a small window
+            b = Browser(width=width, height=480, device_scale=scale)
+            try:
+                if scale == 2.0:  # zoom: the page's CSS pixels are twice as large, half as many
+                    b.cdp("Emulation.setDeviceMetricsOverride",
+                          {"width": width // 2, "height": 240, "deviceScaleFactor": 2, "mobile": False})
+                    b.driver.get(b.url)
+                    b.wait_for("return performance.getEntriesByName('window-painted').length > 0")
+                box = b.js("const r = document.getElementById('window').getBoundingClientRect();"
+                           "return [r.left, r.right, document.documentElement.clientWidth,"
+                           "document.documentElement.scrollWidth]")
+                self.assertGreaterEqual(box[0], 0)
+                self.assertLessEqual(box[1], box[2], "the window's right edge is on screen")
+                self.assertLessEqual(box[3], box[2], "nothing to scroll sideways")
+                # Still usable: a touch on Add adds.
+                b.set_chooser("02. Bright Red")
+                r = b.js("const r = document.getElementById('Command1').getBoundingClientRect();"
+                         "return [r.left + r.width / 2, r.top + r.height / 2]")
+                for kind in ("touchStart", "touchEnd"):
+                    b.cdp("Input.dispatchTouchEvent", {"type": kind, "touchPoints": [] if kind == "touchEnd" else
+                          [{"x": r[0], "y": r[1]}]})
+                b.wait_for("return document.getElementById('Text1').value === '\\u0002'")
+            finally:
+                b.close()
+
+
+if __name__ == "__main__":
+    unittest.main()
