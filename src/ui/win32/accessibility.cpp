@@ -7,7 +7,8 @@
 
 #include "error_report.h"
 #include "failure_report.h"
-#include "win32_error.h"
+#include "system_error.h"
+#include "text.h"
 
 namespace kestrune::win32 {
 namespace {

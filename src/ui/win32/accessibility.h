@@ -9,17 +9,14 @@
 #include <oleacc.h>
 
 #include <memory>
-#include <span>
 #include <string_view>
 #include <vector>
 
 #include "com.h"
+#include "controls.h"
 #include "form_description.h"
 
 namespace kestrune::win32 {
-
-// Each described control's window, by id.
-using ControlWindows = std::span<const HWND, ui::kControlCount>;
 
 // What the user reads when the names could not be given.
 inline constexpr std::string_view kAfterFailedNaming =
@@ -46,10 +43,6 @@ class AccessibleNames {
   AccessibleNames(const AccessibleNames&) = delete;
   AccessibleNames& operator=(const AccessibleNames&) = delete;
   ~AccessibleNames();
-
-  // False where the system keeps no annotations: a screen reader then hears
-  // the captions and the naming labels only.
-  bool annotated() const { return !annotated_.empty(); }
 
  private:
   void Annotate(ControlWindows controls);

@@ -1,7 +1,7 @@
 #include "com.h"
 
 #include "platform_error.h"
-#include "win32_error.h"
+#include "system_error.h"
 
 namespace kestrune::win32 {
 namespace {
@@ -19,16 +19,9 @@ std::string Hexadecimal(HRESULT result) {
 
 // The system's words for a COM result, with its number.
 std::string ComMessage(HRESULT result) {
-  wchar_t* buffer = nullptr;
-  const DWORD length = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-      static_cast<DWORD>(result), 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-  std::wstring words = length != 0 ? std::wstring(buffer, length) : std::wstring();
-  LocalFree(buffer);
-  while (!words.empty() && (words.back() == L'\n' || words.back() == L'\r' || words.back() == L' '))
-    words.pop_back();
+  const std::string words = SystemWords(static_cast<DWORD>(result));
   const std::string number = Hexadecimal(result);
-  return words.empty() ? "error " + number : Narrow(words) + " (" + number + ")";
+  return words.empty() ? "error " + number : words + " (" + number + ")";
 }
 
 }  // namespace

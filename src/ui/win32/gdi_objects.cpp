@@ -1,7 +1,7 @@
 #include "gdi_objects.h"
 
 #include "platform_error.h"
-#include "win32_error.h"
+#include "system_error.h"
 
 namespace kestrune::win32 {
 namespace {

@@ -9,7 +9,8 @@
 #include "failure_report.h"
 #include "name_entry.h"
 #include "name_limit.h"
-#include "win32_error.h"
+#include "system_error.h"
+#include "text.h"
 #include "win32_name_controls.h"
 
 namespace kestrune::win32 {

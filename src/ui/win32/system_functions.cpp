@@ -1,6 +1,6 @@
 #include "system_functions.h"
 
-#include "win32_error.h"
+#include "system_error.h"
 
 #ifndef LOAD_LIBRARY_SEARCH_SYSTEM32
 #define LOAD_LIBRARY_SEARCH_SYSTEM32 0x00000800

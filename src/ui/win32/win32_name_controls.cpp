@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "win32_error.h"
+#include "system_error.h"
+#include "text.h"
 
 namespace kestrune::win32 {
 namespace {

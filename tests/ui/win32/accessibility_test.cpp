@@ -14,7 +14,8 @@
 
 #include "com.h"
 #include "platform_error.h"
-#include "win32_error.h"
+#include "system_error.h"
+#include "text.h"
 #include "window_fixture.h"
 
 namespace kestrune::win32::testing {
@@ -398,7 +399,6 @@ TEST(AccessibleNames, GivesEachDescribedNameAndDescriptionToItsControlAndTakesTh
   const auto service = NewService();
   {
     AccessibleNames names(windows, Share(service));
-    EXPECT_TRUE(names.annotated());
     using Set = RecordingService::Set;
     // In stacking order, on each control's own object.
     const std::vector<Set> expected{
@@ -460,7 +460,6 @@ TEST(AccessibleNames, AServiceThatKeepsNothingIsNoFaultButAnyOtherRefusalIs) {
     const auto service = NewService(c.refusal, c.refuse_from);
     if (c.failed_control == nullptr) {
       AccessibleNames names(windows, Share(service));
-      EXPECT_FALSE(names.annotated());
       EXPECT_TRUE(service->set.empty());
     } else {
       try {

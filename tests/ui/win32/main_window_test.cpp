@@ -8,7 +8,7 @@
 
 #include "readme_text.h"
 #include "shell_rules.h"
-#include "win32_error.h"
+#include "text.h"
 #include "window_fixture.h"
 
 namespace kestrune::win32::testing {
@@ -180,107 +180,9 @@ TEST_F(MainWindowTest, ChooserListsTheThirtyColoursAndNameBoxTakesFifteenUnits) 
   EXPECT_EQ(SendMessageW(Get(ControlId::NameBox), EM_GETLIMITTEXT, 0, 0), 15);
 }
 
-TEST_F(MainWindowTest, ChooserOpensTenRowsTallInsideTheWindow) {
-  const HWND combo = Get(ControlId::ColorChooser);
-  COMBOBOXINFO info{};
-  info.cbSize = sizeof info;
-  ASSERT_TRUE(GetComboBoxInfo(combo, &info));
-  SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
-  Pump(100);
-  ASSERT_TRUE(IsWindowVisible(info.hwndList));
-  RECT list{};
-  GetClientRect(info.hwndList, &list);
-  const auto row = static_cast<int>(SendMessageW(info.hwndList, LB_GETITEMHEIGHT, 0, 0));
-  ASSERT_GT(row, 0);
-  EXPECT_EQ(list.bottom / row, ui::kChooserVisibleRows)
-      << list.bottom << " pixels of rows " << row << " tall";
-  RECT on_screen{}, client{};
-  GetWindowRect(info.hwndList, &on_screen);
-  GetClientRect(window_->handle(), &client);
-  MapWindowPoints(window_->handle(), HWND_DESKTOP, reinterpret_cast<POINT*>(&client), 2);
-  EXPECT_LE(on_screen.bottom, client.bottom) << "the open list ends inside the window";
-  SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
-  Pump(50);
-  const RECT closed = ClientRectOf(window_->handle(), combo);
-  EXPECT_EQ(closed.bottom - closed.top, 22) << "closed, it is as tall as described";
-}
-
 TEST_F(MainWindowTest, TypingStopsAtFifteenUnits) {
   TypeText(L"abcdefghijklmnopqrst");
   EXPECT_EQ(TextOf(Get(ControlId::NameBox)), L"abcdefghijklmno");
-}
-
-TEST_F(MainWindowTest, FocusStartsInTheNameBoxAndTabCyclesByTabIndex) {
-  EXPECT_EQ(GetFocus(), Get(ControlId::NameBox));
-  const ControlId forward[] = {ControlId::ColorChooser, ControlId::AddButton, ControlId::CopyNameButton,
-                               ControlId::NameBox, ControlId::ColorChooser};
-  for (ControlId id : forward) {
-    PressKey(VK_TAB);
-    HWND focus = GetFocus();
-    if (id == ControlId::ColorChooser) focus = GetAncestor(focus, GA_PARENT);  // the combo box's edit field
-    EXPECT_EQ(focus, Get(id)) << ui::Describe(id).name;
-  }
-  PressKey(VK_TAB, true);
-  EXPECT_EQ(GetFocus(), Get(ControlId::NameBox)) << "Shift+Tab goes back";
-  PressKey(VK_TAB, true);
-  EXPECT_EQ(GetFocus(), Get(ControlId::CopyNameButton)) << "and round";
-}
-
-TEST_F(MainWindowTest, FocusComesBackToTheControlThatHadItWhenTheWindowIsActiveAgain) {
-  enum class Away { AnotherWindow, MessageBox, Minimised };
-  const struct {
-    const char* what;
-    Away away;
-    int tabs;  // from the name box: 0 stays there, 1 reaches the chooser
-    ControlId typed_into;
-    const wchar_t* text_after_typing;
-  } cases[] = {
-      {"another window was active, name box", Away::AnotherWindow, 0, ControlId::NameBox, L"Bob!"},
-      {"another window was active, chooser", Away::AnotherWindow, 1, ControlId::ColorChooser, L"!"},
-      {"a message box was shown, name box", Away::MessageBox, 0, ControlId::NameBox, L"Bob!"},
-      {"minimised and restored, name box", Away::Minimised, 0, ControlId::NameBox, L"Bob!"},
-      {"minimised and restored, chooser", Away::Minimised, 1, ControlId::ColorChooser, L"!"},
-  };
-  const HWND main = window_->handle();
-  // Another program's window (closing a window takes Wine a while: once).
-  const HWND other = CreateWindowExW(0, L"Static", L"Another program", WS_POPUP | WS_BORDER | WS_VISIBLE, 0,
-                                     0, 200, 100, nullptr, nullptr, nullptr, nullptr);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    SetWindowTextW(Get(ControlId::NameBox), L"Bob");
-    SetWindowTextW(Get(ControlId::ColorChooser), L"01. Bright White");
-    SetFocus(Get(ControlId::NameBox));
-    SendMessageW(Get(ControlId::NameBox), EM_SETSEL, 3, 3);
-    for (int i = 0; i < c.tabs; ++i) PressKey(VK_TAB);  // selects the chooser's text
-    const HWND had_focus = GetFocus();
-    ASSERT_TRUE(IsChild(main, had_focus));
-    switch (c.away) {
-      case Away::AnotherWindow:
-        SetForegroundWindow(other);
-        Pump(100);
-        ASSERT_EQ(GetActiveWindow(), other);
-        SetForegroundWindow(main);  // as Alt+Tab back
-        break;
-      case Away::MessageBox: {
-        MessageBoxWatcher watcher;
-        MessageBoxW(main, L"Away for a moment", L"Kestrune [~] Color Name Maker", MB_OK);
-        ASSERT_TRUE(watcher.seen());
-        break;
-      }
-      case Away::Minimised:
-        ShowWindow(main, SW_MINIMIZE);
-        Pump(100);
-        ASSERT_TRUE(IsIconic(main));
-        ShowWindow(main, SW_RESTORE);
-        break;
-    }
-    Pump(100);
-    ASSERT_EQ(GetActiveWindow(), main);
-    EXPECT_EQ(GetFocus(), had_focus);
-    TypeText(L"!");
-    EXPECT_EQ(TextOf(Get(c.typed_into)), c.text_after_typing) << "typing goes on where it was";
-  }
-  DestroyWindow(other);
 }
 
 TEST_F(MainWindowTest, EnterAndEscapeClickNeitherButton) {

@@ -1,5 +1,7 @@
 #include "window_fixture.h"
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace kestrune::win32::testing {
@@ -124,11 +126,13 @@ BOOL CALLBACK CollectText(HWND child, LPARAM text) {
 
 }  // namespace
 
-MessageBoxWatcher::MessageBoxWatcher()
-    : thread_([this] {
+MessageBoxWatcher::MessageBoxWatcher(DWORD answer_after)
+    : thread_([this, answer_after] {
         for (int i = 0; i < 200 && !stop_; ++i) {
           if (HWND box = FindWindowW(L"#32770", L"Kestrune [~] Color Name Maker")) {
             EnumChildWindows(box, &CollectText, reinterpret_cast<LPARAM>(&text_));
+            Sleep(answer_after);
+            open_until_answered_ = IsWindow(box) && IsWindowVisible(box);
             PostMessageW(box, WM_COMMAND, IDOK, 0);
             seen_ = true;
             return;
@@ -140,6 +144,71 @@ MessageBoxWatcher::MessageBoxWatcher()
 MessageBoxWatcher::~MessageBoxWatcher() {
   stop_ = true;
   thread_.join();
+}
+
+namespace {
+
+std::wstring HolderPath() {
+  wchar_t path[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, path, MAX_PATH);
+  std::wstring result = path;
+  return result.substr(0, result.find_last_of(L"\\/") + 1) + L"clipboard_holder.exe";
+}
+
+}  // namespace
+
+ClipboardHolder::ClipboardHolder() {
+  const std::wstring id = std::to_wstring(GetCurrentProcessId()) + L"_" + std::to_wstring(GetTickCount());
+  const std::wstring ready_name = L"KestruneHolderReady" + id;
+  const std::wstring release_name = L"KestruneHolderRelease" + id;
+  ready_ = CreateEventW(nullptr, TRUE, FALSE, ready_name.c_str());
+  release_ = CreateEventW(nullptr, TRUE, FALSE, release_name.c_str());
+  std::wstring command = L"\"" + HolderPath() + L"\" " + ready_name + L" " + release_name;
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                      &process_))
+    return;
+  holding_ = WaitForSingleObject(ready_, 10000) == WAIT_OBJECT_0;
+}
+
+ClipboardHolder::~ClipboardHolder() {
+  SetEvent(release_);
+  if (process_.hProcess != nullptr) {
+    WaitForSingleObject(process_.hProcess, 10000);
+    CloseHandle(process_.hProcess);
+    CloseHandle(process_.hThread);
+  }
+  CloseHandle(ready_);
+  CloseHandle(release_);
+}
+
+std::size_t PrivateBytes() {
+  // Committed private pages, region by region, as the system counts them.
+  std::size_t total = 0;
+  MEMORY_BASIC_INFORMATION region{};
+  for (const char* address = nullptr;
+       VirtualQuery(address, &region, sizeof region) == sizeof region && region.RegionSize != 0;
+       address = static_cast<const char*>(region.BaseAddress) + region.RegionSize) {
+    if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) total += region.RegionSize;
+    if (static_cast<const char*>(region.BaseAddress) + region.RegionSize < address) break;  // wrapped
+  }
+  return total;
+}
+
+std::optional<std::size_t> HostDataBytes() {
+  // Under Wine the Linux host's /proc is this process's own.
+  const HANDLE file = CreateFileW(L"Z:\\proc\\self\\status", GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  std::string text(8192, '\0');
+  DWORD read = 0;
+  ReadFile(file, text.data(), static_cast<DWORD>(text.size()), &read, nullptr);
+  CloseHandle(file);
+  text.resize(read);
+  const std::size_t at = text.find("VmData:");
+  if (at == std::string::npos) return std::nullopt;
+  return static_cast<std::size_t>(std::strtoull(text.c_str() + at + 7, nullptr, 10)) * 1024;
 }
 
 void MainWindowTest::SetUp() {

@@ -39,22 +39,71 @@ int ScreenDpi();
 std::optional<std::wstring> ClipboardText();
 void SetClipboardText(const std::wstring& text);
 
+// Another program holding the clipboard open (clipboard_holder.exe beside
+// the tests) from when it is made until it goes.
+class ClipboardHolder {
+ public:
+  ClipboardHolder();
+  ClipboardHolder(const ClipboardHolder&) = delete;
+  ClipboardHolder& operator=(const ClipboardHolder&) = delete;
+  ~ClipboardHolder();
+  // True once the holder has the clipboard open.
+  bool holding() const { return holding_; }
+
+ private:
+  HANDLE ready_ = nullptr;
+  HANDLE release_ = nullptr;
+  PROCESS_INFORMATION process_{};
+  bool holding_ = false;
+};
+
+// The process's committed private memory in bytes, as Windows counts it.
+std::size_t PrivateBytes();
+// Under Wine, the data memory of the Linux process it runs in (VmData),
+// which also holds what the host's libraries allocate; nothing on Windows.
+std::optional<std::size_t> HostDataBytes();
+
 // Waits on a thread of its own for the program's message box, keeps its
-// text, and presses OK.
+// text, and presses OK, `answer_after` milliseconds after it appeared.
 class MessageBoxWatcher {
  public:
-  MessageBoxWatcher();
+  explicit MessageBoxWatcher(DWORD answer_after = 0);
   MessageBoxWatcher(const MessageBoxWatcher&) = delete;
   MessageBoxWatcher& operator=(const MessageBoxWatcher&) = delete;
   ~MessageBoxWatcher();
   bool seen() const { return seen_; }
   const std::wstring& text() const { return text_; }
+  // Whether the box was still open when it was answered: no key pressed
+  // before it appeared closed it unseen.
+  bool open_until_answered() const { return open_until_answered_; }
 
  private:
   std::atomic<bool> stop_{false};
   std::atomic<bool> seen_{false};
+  std::atomic<bool> open_until_answered_{false};
   std::wstring text_;
   std::thread thread_;
+};
+
+// GDI as the program meets it when it runs out: the objects asked for are
+// not made, and no error number says why.
+class RunningOutGdi final : public GdiObjects {
+ public:
+  enum class Kind { None, Fonts, Bitmaps, Brushes };
+  void Fail(Kind kind) { failing_ = kind; }
+
+  HFONT MakeFont(const LOGFONTW& description) const override {
+    return failing_ == Kind::Fonts ? nullptr : SystemGdi().MakeFont(description);
+  }
+  HBRUSH MakeBrush(COLORREF color) const override {
+    return failing_ == Kind::Brushes ? nullptr : SystemGdi().MakeBrush(color);
+  }
+  HBITMAP MakeBitmap(const BITMAPINFO& info, void** bits) const override {
+    return failing_ == Kind::Bitmaps ? nullptr : SystemGdi().MakeBitmap(info, bits);
+  }
+
+ private:
+  Kind failing_ = Kind::None;
 };
 
 class MainWindowTest : public ::testing::Test {

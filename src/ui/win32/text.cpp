@@ -1,27 +1,8 @@
-#include "win32_error.h"
+#include "text.h"
 
-#include "platform_error.h"
+#include <windows.h>
 
 namespace kestrune::win32 {
-
-std::string SystemMessage(DWORD code) {
-  wchar_t* buffer = nullptr;
-  const DWORD length = FormatMessageW(
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-      code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-  std::wstring text = length != 0 ? std::wstring(buffer, length) : std::wstring();
-  LocalFree(buffer);
-  while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' '))
-    text.pop_back();
-  std::string message = Narrow(text);
-  const std::string number = "error " + std::to_string(code);
-  return message.empty() ? number : message + " (" + number + ")";
-}
-
-void ThrowLastError(std::string step) {
-  const DWORD code = GetLastError();
-  throw PlatformError(std::move(step), SystemMessage(code), static_cast<long>(code));
-}
 
 std::wstring Widen(std::string_view utf8) {
   if (utf8.empty()) return {};

@@ -2,10 +2,13 @@
 // text that stands out from them, and the system's colours while high
 // contrast is on.
 #include <iostream>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "contrast.h"
+#include "twips.h"
 #include "window_fixture.h"
 
 namespace kestrune::win32::testing {
@@ -108,8 +111,8 @@ TEST_F(ColorsTest, TypedNameAndChoosersTextStandOutFromTheirBoxes) {
   const Rgb caption_text = SystemRgb(COLOR_CAPTIONTEXT);
   const Rgb legible = ui::LegibleTextOn(kNameBoxGrey, caption_text);
   std::cout << "caption text " << Show(caption_text) << ": " << ui::ContrastRatio(caption_text, kNameBoxGrey)
-            << " to 1 on the boxes; drawn " << Show(legible) << ": " << ui::ContrastRatio(legible, kNameBoxGrey)
-            << " to 1\n";
+            << " to 1 on the boxes; drawn " << Show(legible) << ": "
+            << ui::ContrastRatio(legible, kNameBoxGrey) << " to 1\n";
   TypeText(L"Bob WMW");
   ASSERT_EQ(TextOf(Get(ControlId::NameBox)), L"Bob WMW");
 
@@ -157,9 +160,13 @@ struct ColorScheme {
   std::vector<COLORREF> colors;
 };
 
+// A high-contrast scheme sets every pair a text is drawn in legibly: the
+// picked row's highlight and the disabled controls' grey text too.
 const ColorScheme kHighContrastScheme{
-    {COLOR_BTNFACE, COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_BTNTEXT, COLOR_CAPTIONTEXT},
-    {RGB(0, 0, 0), RGB(0, 0, 96), RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 0)}};
+    {COLOR_BTNFACE, COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_BTNTEXT, COLOR_CAPTIONTEXT, COLOR_HIGHLIGHT,
+     COLOR_HIGHLIGHTTEXT, COLOR_GRAYTEXT},
+    {RGB(0, 0, 0), RGB(0, 0, 96), RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 255, 0), RGB(128, 0, 128),
+     RGB(255, 255, 255), RGB(0, 255, 0)}};
 
 // Sets system colours for the test's span and puts the earlier ones back.
 class SystemColorsForTest {
@@ -219,8 +226,9 @@ TEST_F(ColorsTest, HighContrastTurnedOnAndOffWhileOpen) {
   TypeText(L"WMW");
   HighContrastSwitch high_contrast(*window_);
   high_contrast.Turn(true);
-  std::cout << (high_contrast.system_switches() ? "the system switched high contrast\n"
-                                                : "the system refused SPI_SETHIGHCONTRAST: stood in for it\n");
+  std::cout << (high_contrast.system_switches()
+                    ? "the system switched high contrast\n"
+                    : "the system refused SPI_SETHIGHCONTRAST: stood in for it\n");
   {
     SCOPED_TRACE("on, with the system's usual colours");
     ExpectBackgrounds(true);
@@ -236,11 +244,78 @@ TEST_F(ColorsTest, HighContrastTurnedOnAndOffWhileOpen) {
     high_contrast.Turn(false);
     SCOPED_TRACE("off, the scheme's colours still set");
     ExpectBackgrounds(false);
-    EXPECT_EQ(Show(NameColor(kNameBoxGrey)), Show({255, 255, 0})) << "yellow caption text reads on the grey: kept";
+    EXPECT_EQ(Show(NameColor(kNameBoxGrey)), Show({255, 255, 0}))
+        << "yellow caption text reads on the grey: kept";
   }
   SCOPED_TRACE("off, the system's colours back");
   ExpectBackgrounds(false);
-  EXPECT_EQ(Show(NameColor(kNameBoxGrey)), Show(ui::LegibleTextOn(kNameBoxGrey, SystemRgb(COLOR_CAPTIONTEXT))));
+  EXPECT_EQ(Show(NameColor(kNameBoxGrey)),
+            Show(ui::LegibleTextOn(kNameBoxGrey, SystemRgb(COLOR_CAPTIONTEXT))));
+}
+
+// The colour most of a picture shows: a text's background.
+Rgb MostCommonColor(const Image& shown) {
+  std::map<std::tuple<int, int, int>, int> counts;
+  for (int y = 0; y < shown.height; ++y)
+    for (int x = 0; x < shown.width; ++x) {
+      const Rgb c = shown.At(x, y);
+      ++counts[{c.r, c.g, c.b}];
+    }
+  auto most = counts.begin();
+  for (auto it = counts.begin(); it != counts.end(); ++it)
+    if (it->second > most->second) most = it;
+  const auto [r, g, b] = most->first;
+  return {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)};
+}
+
+// Under the stand-in high contrast every text the window shows, disabled
+// ones included, reads at least 4.5 to 1 against what it stands on.
+TEST_F(ColorsTest, EveryTextReadsUnderHighContrast) {
+  TypeText(L"WMW");
+  HighContrastSwitch high_contrast(*window_);
+  SystemColorsForTest scheme(kHighContrastScheme);
+  high_contrast.Turn(true);
+  Pump(200);
+  COMBOBOXINFO combo{};
+  combo.cbSize = sizeof combo;
+  ASSERT_TRUE(GetComboBoxInfo(Get(ControlId::ColorChooser), &combo));
+  // A frame's caption stands in its top edge, above the controls inside.
+  const auto caption = [this](ControlId frame) {
+    RECT r = ScreenRectOf(Get(frame));
+    r.left += 4;
+    r.right -= 4;
+    r.bottom = r.top + ui::TwipsToPixels(240, ScreenDpi()) - 2;
+    return r;
+  };
+  const auto check = [](const char* what, const RECT& on_screen) {
+    SCOPED_TRACE(what);
+    const Image shown = CaptureScreen(on_screen);
+    const Rgb background = MostCommonColor(shown);
+    const Rgb text = TextColorIn(shown, background);
+    const double ratio = ui::ContrastRatio(text, background);
+    std::cout << what << ": " << Show(text) << " on " << Show(background) << ", " << ratio << " to 1\n";
+    EXPECT_GE(ratio, ui::kLegibleContrast) << Show(text) << " on " << Show(background);
+  };
+  check("typed name", Inside(ScreenRectOf(Get(ControlId::NameBox)), 3));
+  check("chooser's text", Inside(ScreenRectOf(combo.hwndItem), 1));
+  check("Add", Inside(ScreenRectOf(Get(ControlId::AddButton)), 3));
+  check("Copy Name", Inside(ScreenRectOf(Get(ControlId::CopyNameButton)), 3));
+  check("read-me text", Inside(ScreenRectOf(Get(ControlId::ReadMeBox)), 3));
+  check("release label", ScreenRectOf(Get(ControlId::ReleaseLabel)));
+  check("Enter Your Name", caption(ControlId::NameFrame));
+  check("Colors", caption(ControlId::LegendFrame));
+  check("ReadMe.txt", caption(ControlId::ReadMeFrame));
+  SetCursorPos(0, 0);  // away from the list, which follows the mouse
+  SendMessageW(Get(ControlId::ColorChooser), CB_SHOWDROPDOWN, TRUE, 0);
+  Pump(300);
+  RECT row{};
+  SendMessageW(combo.hwndList, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row));
+  MapWindowPoints(combo.hwndList, HWND_DESKTOP, reinterpret_cast<POINT*>(&row), 2);
+  check("a row of the open list", row);
+  SendMessageW(combo.hwndList, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
+  MapWindowPoints(combo.hwndList, HWND_DESKTOP, reinterpret_cast<POINT*>(&row), 2);
+  check("the picked row", row);
+  SendMessageW(Get(ControlId::ColorChooser), CB_SHOWDROPDOWN, FALSE, 0);
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 // inch, and moved to a screen of twice the resolution.
 #include <iostream>
 #include <string>
+#include <vector>
 
+#include "allocation_count.h"
 #include "image_scaling.h"
 #include "platform_error.h"
 #include "system_functions.h"
+#include "text.h"
 #include "twips.h"
-#include "win32_error.h"
 #include "window_fixture.h"
 
 namespace kestrune::win32::testing {
@@ -108,26 +110,147 @@ TEST_F(MainWindowTest, LaysItselfOutAgainWhenTheResolutionChanges) {
   EXPECT_EQ(IconSize(window_->handle(), ICON_BIG).cx, 2 * GetSystemMetrics(SM_CXICON));
 }
 
-// GDI as the program meets it when it runs out: the objects asked for are
-// not made, and no error number says why.
-class RunningOutGdi final : public GdiObjects {
- public:
-  enum class Kind { None, Fonts, Bitmaps, Brushes };
-  void Fail(Kind kind) { failing_ = kind; }
+constexpr UINT kGetDpiScaledSize = 0x02E4;  // WM_GETDPISCALEDSIZE
 
-  HFONT MakeFont(const LOGFONTW& description) const override {
-    return failing_ == Kind::Fonts ? nullptr : SystemGdi().MakeFont(description);
-  }
-  HBRUSH MakeBrush(COLORREF color) const override {
-    return failing_ == Kind::Brushes ? nullptr : SystemGdi().MakeBrush(color);
-  }
-  HBITMAP MakeBitmap(const BITMAPINFO& info, void** bits) const override {
-    return failing_ == Kind::Bitmaps ? nullptr : SystemGdi().MakeBitmap(info, bits);
-  }
-
- private:
-  Kind failing_ = Kind::None;
+// What a message about the resolution can change in the window.
+struct Layout {
+  RECT window{};
+  std::vector<RECT> controls;
+  std::vector<HFONT> fonts;
+  HBITMAP legend = nullptr;
+  HICON big_icon = nullptr;
+  HICON small_icon = nullptr;
 };
+
+Layout LayoutOf(const MainWindow& window) {
+  Layout layout;
+  GetWindowRect(window.handle(), &layout.window);
+  for (const auto& c : ui::MainForm().controls) {
+    const HWND control = window.Control(c.id);
+    layout.controls.push_back(ClientRectOf(window.handle(), control));
+    layout.fonts.push_back(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  }
+  layout.legend = reinterpret_cast<HBITMAP>(
+      SendMessageW(window.Control(ui::ControlId::Legend), STM_GETIMAGE, IMAGE_BITMAP, 0));
+  layout.big_icon = reinterpret_cast<HICON>(SendMessageW(window.handle(), WM_GETICON, ICON_BIG, 0));
+  layout.small_icon = reinterpret_cast<HICON>(SendMessageW(window.handle(), WM_GETICON, ICON_SMALL, 0));
+  return layout;
+}
+
+void ExpectSameLayout(const Layout& after, const Layout& before) {
+  EXPECT_TRUE(EqualRect(&after.window, &before.window)) << "the window moved or was resized";
+  for (std::size_t i = 0; i < before.controls.size(); ++i) {
+    SCOPED_TRACE(ui::MainForm().controls[i].name);
+    EXPECT_TRUE(EqualRect(&after.controls[i], &before.controls[i])) << "laid out anew";
+    EXPECT_EQ(after.fonts[i], before.fonts[i]) << "given another font";
+  }
+  EXPECT_EQ(after.legend, before.legend);
+  EXPECT_EQ(after.big_icon, before.big_icon);
+  EXPECT_EQ(after.small_icon, before.small_icon);
+}
+
+// Another program can send the window any message about the resolution. A
+// resolution no screen can be set to, or a missing rectangle or answer,
+// changes nothing, tells the user nothing, and costs no memory.
+TEST_F(MainWindowTest, ResolutionMessagesNoScreenCouldSendChangeNothing) {
+  const struct {
+    const char* what;
+    UINT message;
+    WPARAM wparam;
+    bool with_pointer;
+  } cases[] = {
+      {"changed to 0 dots per inch", WM_DPICHANGED, MAKEWPARAM(0, 0), true},
+      {"changed to 1", WM_DPICHANGED, MAKEWPARAM(1, 1), true},
+      {"changed to 23, just below the range", WM_DPICHANGED, MAKEWPARAM(23, 23), true},
+      {"changed to 1921, just above it", WM_DPICHANGED, MAKEWPARAM(1921, 1921), true},
+      {"changed to 38688", WM_DPICHANGED, MAKEWPARAM(38688, 38688), true},
+      {"changed to 65535", WM_DPICHANGED, MAKEWPARAM(65535, 65535), true},
+      {"changed with wparam 0x80000000", WM_DPICHANGED, 0x80000000, true},
+      {"changed to 192 without a rectangle", WM_DPICHANGED, MAKEWPARAM(192, 192), false},
+      {"size asked for 0", kGetDpiScaledSize, 0, true},
+      {"size asked for 1", kGetDpiScaledSize, 1, true},
+      {"size asked for 38688", kGetDpiScaledSize, 38688, true},
+      {"size asked for 65535", kGetDpiScaledSize, 65535, true},
+      {"size asked for 0x80000000", kGetDpiScaledSize, 0x80000000, true},
+      {"size asked for 192 with nowhere to write it", kGetDpiScaledSize, 192, false},
+  };
+  constexpr int kRepeats = 20;
+  const Layout before = LayoutOf(*window_);
+  long long private_grown = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RECT rect = before.window;  // as a real change suggests it
+    SIZE size{-1, -1};
+    const auto lparam = !c.with_pointer              ? LPARAM{0}
+                        : c.message == WM_DPICHANGED ? reinterpret_cast<LPARAM>(&rect)
+                                                     : reinterpret_cast<LPARAM>(&size);
+    MessageBoxWatcher watcher;
+    const std::size_t live = LiveAllocatedBytes();
+    const std::size_t private_before = PrivateBytes();
+    for (int i = 0; i < kRepeats; ++i) {
+      const LRESULT result = SendMessageW(window_->handle(), c.message, c.wparam, lparam);
+      if (c.message == kGetDpiScaledSize) {
+        EXPECT_EQ(result, FALSE) << "the size is left to Windows";
+      }
+    }
+    Pump(50);
+    private_grown += static_cast<long long>(PrivateBytes()) - static_cast<long long>(private_before);
+    EXPECT_EQ(LiveAllocatedBytes(), live) << "the program's own memory grew";
+    EXPECT_FALSE(watcher.seen()) << Narrow(watcher.text());
+    EXPECT_EQ(size.cx, -1);
+    EXPECT_EQ(size.cy, -1);
+    ExpectSameLayout(LayoutOf(*window_), before);
+  }
+  std::cout << std::size(cases) * kRepeats << " forged messages: private memory " << private_grown
+            << " bytes more\n";
+  EXPECT_LT(private_grown, 64 * 1024) << "a forged message made something large";
+
+  // And the window still follows a real change.
+  RECT suggested = before.window;
+  SendMessageW(window_->handle(), WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&suggested));
+  Pump(50);
+  EXPECT_EQ(ClientRectOf(window_->handle(), Get(ui::ControlId::NameBox)).left, 32);
+}
+
+// Each real change makes fonts, brushes, a picture and icons for the new
+// resolution and lets the old ones go: the program's own memory stays as
+// it was. What the system's memory does is printed.
+TEST_F(MainWindowTest, ResolutionChangesBackAndForthLeaveTheProgramsMemoryAsItWas) {
+  RECT place{};
+  GetWindowRect(window_->handle(), &place);
+  const auto change = [&](int dpi) {
+    RECT suggested = place;
+    SendMessageW(window_->handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                 reinterpret_cast<LPARAM>(&suggested));
+  };
+  // The system's caches fill in the first rounds.
+  for (int i = 0; i < 20; ++i) {
+    change(192);
+    change(96);
+  }
+  Pump(100);
+  const std::size_t live_before = LiveAllocatedBytes();
+  const std::size_t private_before = PrivateBytes();
+  const auto host_before = HostDataBytes();
+  constexpr int kChanges = 400;
+  for (int i = 0; i < kChanges / 2; ++i) {
+    change(192);
+    change(96);
+  }
+  Pump(100);
+  const auto live_grown = static_cast<long long>(LiveAllocatedBytes()) - static_cast<long long>(live_before);
+  const auto private_grown = static_cast<long long>(PrivateBytes()) - static_cast<long long>(private_before);
+  std::cout << kChanges << " changes of resolution: the program's own memory " << live_grown
+            << " bytes more; the process's private memory " << private_grown << " bytes more ("
+            << private_grown / kChanges << " a change)";
+  if (const auto host_after = HostDataBytes(); host_before && host_after) {
+    const auto host_grown = static_cast<long long>(*host_after) - static_cast<long long>(*host_before);
+    std::cout << "; the Linux process's data " << host_grown << " bytes more (" << host_grown / kChanges
+              << " a change)";
+  }
+  std::cout << "\n";
+  EXPECT_EQ(live_grown, 0);
+}
 
 TEST(WindowStart, AWindowThatCannotBeMadeWholeIsNotLeftBehind) {
   RunningOutGdi gdi;

@@ -1,8 +1,9 @@
-#include "legend_bitmap.h"
+#include "legend.h"
 
 #include <cstring>
 #include <string>
 
+#include "checked_size.h"
 #include "image_scaling.h"
 #include "legend_image.h"
 
@@ -10,6 +11,11 @@ namespace kestrune::win32 {
 
 UniqueBitmap MakeLegendBitmap(int dpi, const GdiObjects& gdi) {
   const Image legend = ScaleByWholeFactor(DrawColorLegend(), WholeScaleFactor(dpi));
+  // Rows of a DIB are padded to four bytes and hold blue, green, red. The
+  // picture's own bytes were counted when it was made, so a row's cannot
+  // wrap; the padded whole is counted again, as it is larger.
+  const std::size_t stride = (static_cast<std::size_t>(legend.width) * 3 + 3) & ~std::size_t{3};
+  CheckedProduct(stride, static_cast<std::size_t>(legend.height), "a picture");
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
   info.bmiHeader.biWidth = legend.width;
@@ -23,8 +29,6 @@ UniqueBitmap MakeLegendBitmap(int dpi, const GdiObjects& gdi) {
   if (!bitmap || bits == nullptr)
     ThrowGdiFailure("Could not create the colour legend picture at " + std::to_string(dpi) +
                     " dots per inch");
-  // Rows of a DIB are padded to four bytes and hold blue, green, red.
-  const auto stride = static_cast<std::size_t>((legend.width * 3 + 3) & ~3);
   auto* rows = static_cast<unsigned char*>(bits);
   for (int y = 0; y < legend.height; ++y) {
     unsigned char* out = rows + static_cast<std::size_t>(y) * stride;
@@ -37,6 +41,17 @@ UniqueBitmap MakeLegendBitmap(int dpi, const GdiObjects& gdi) {
   }
   GdiFlush();
   return bitmap;
+}
+
+void ShowLegend(HWND picture, HBITMAP legend, const ui::PixelRect& place) {
+  SendMessageW(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(legend));
+  // Some systems size a picture control to its new picture; it keeps the
+  // described size, with the picture centred in it.
+  RECT rect{};
+  GetWindowRect(picture, &rect);
+  if (rect.right - rect.left != place.width || rect.bottom - rect.top != place.height)
+    SetWindowPos(picture, nullptr, 0, 0, place.width, place.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
 }
 
 }  // namespace kestrune::win32

@@ -1,8 +1,11 @@
-// The colour legend as a Windows bitmap, sized for the window's resolution.
+// The colour legend as a Windows bitmap, sized for the window's resolution,
+// and shown in the window's picture control.
 #pragma once
 
-#include "gdi_object.h"
+#include <windows.h>
+
 #include "gdi_objects.h"
+#include "twips.h"
 
 namespace kestrune::win32 {
 
@@ -10,5 +13,8 @@ namespace kestrune::win32 {
 // whole-factor block at this resolution, made with `gdi`. Throws
 // PlatformError.
 UniqueBitmap MakeLegendBitmap(int dpi, const GdiObjects& gdi);
+
+// Shows `legend` in the picture control, which keeps its place's size.
+void ShowLegend(HWND picture, HBITMAP legend, const ui::PixelRect& place);
 
 }  // namespace kestrune::win32

@@ -1,11 +1,11 @@
-#include "control_styles.h"
+#include "fonts.h"
 
 #include <algorithm>
 #include <string>
 
 #include "system_functions.h"
+#include "text.h"
 #include "twips.h"
-#include "win32_error.h"
 
 namespace kestrune::win32 {
 namespace {
@@ -57,36 +57,7 @@ UniqueFont MakeDescribedFont(const GdiObjects& gdi, const ui::FontSpec& wanted, 
 
 }  // namespace
 
-COLORREF ToColorRef(Rgb color) {
-  return RGB(color.r, color.g, color.b);
-}
-
-bool SystemHighContrastOn() {
-  HIGHCONTRASTW high_contrast{};
-  high_contrast.cbSize = sizeof high_contrast;
-  if (!SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof high_contrast, &high_contrast, 0)) return false;
-  return (high_contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
-}
-
-ui::SystemPalette ReadSystemPalette(bool high_contrast) {
-  const auto system = [](int index) {
-    const COLORREF color = GetSysColor(index);
-    return Rgb{GetRValue(color), GetGValue(color), GetBValue(color)};
-  };
-  // The colours the standard controls use when the window sets none: a
-  // static's or a group box's text is the window-text colour on the face.
-  return {.face = system(COLOR_BTNFACE),
-          .face_text = system(COLOR_WINDOWTEXT),
-          .field = system(COLOR_WINDOW),
-          .field_text = system(COLOR_WINDOWTEXT),
-          .button = system(COLOR_BTNFACE),
-          .button_text = system(COLOR_BTNTEXT),
-          .caption_text = system(COLOR_CAPTIONTEXT),
-          .high_contrast = high_contrast};
-}
-
-ControlStyles::ControlStyles(int dpi, const GdiObjects& gdi)
-    : gdi_(gdi), window_default_(MakeWindowDefaultFont(gdi, dpi)) {
+Fonts::Fonts(int dpi, const GdiObjects& gdi) : window_default_(MakeWindowDefaultFont(gdi, dpi)) {
   // One font for each distinct description; several controls share it.
   for (const auto& control : ui::MainForm().controls) {
     const bool made =
@@ -96,21 +67,10 @@ ControlStyles::ControlStyles(int dpi, const GdiObjects& gdi)
   }
 }
 
-HFONT ControlStyles::FontFor(const ui::FontSpec& wanted) const {
+HFONT Fonts::FontFor(const ui::FontSpec& wanted) const {
   for (const auto& font : fonts_)
     if (font.wanted == wanted) return font.handle.get();
   return window_default_.get();
-}
-
-HBRUSH ControlStyles::BrushFor(Rgb color) {
-  for (const auto& brush : brushes_)
-    if (brush.color == color) return brush.handle.get();
-  SetLastError(ERROR_SUCCESS);
-  UniqueBrush brush(gdi_.MakeBrush(ToColorRef(color)));
-  if (!brush)
-    ThrowGdiFailure("Could not create a brush of the colour " + std::to_string(color.r) + ", " +
-                    std::to_string(color.g) + ", " + std::to_string(color.b));
-  return brushes_.emplace_back(Brush{color, std::move(brush)}).handle.get();
 }
 
 }  // namespace kestrune::win32

@@ -1,0 +1,17 @@
+// Text between the program's UTF-8 messages, the core's UTF-16 strings and
+// Windows' wide strings.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kestrune::win32 {
+
+std::wstring Widen(std::string_view utf8);
+std::string Narrow(std::wstring_view utf16);
+
+// Windows' wide strings and the core's UTF-16 strings hold the same units.
+std::wstring ToWide(std::u16string_view text);
+std::u16string FromWide(std::wstring_view text);
+
+}  // namespace kestrune::win32
