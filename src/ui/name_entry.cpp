@@ -1,6 +1,5 @@
 #include "name_entry.h"
 
-#include <algorithm>
 #include <string>
 
 #include "name_limit.h"
@@ -16,21 +15,17 @@ constexpr bool IsSeparator(char16_t unit) {
 }  // namespace
 
 std::u16string TextFromOutside(std::u16string_view text) {
-  constexpr std::u16string_view kLineEnds{u"\r\n\0", 3};
-  text = text.substr(0, std::min(text.find_first_of(kLineEnds), text.size()));
   std::u16string kept;
-  kept.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t unit = text[i];
-    if (unit == u'\t' || IsLowSurrogate(unit)) continue;
-    if (IsHighSurrogate(unit)) {
-      if (i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-        kept += unit;
-        kept += text[++i];
-      }
+    if (unit == u'\r' || unit == u'\n' || unit == u'\0') break;
+    if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+      kept += unit;  // a pair goes in whole
+      ++i;
+    } else if (unit == u'\t' || IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
       continue;
     }
-    kept += unit;
+    kept += text[i];
   }
   return kept;
 }

@@ -21,11 +21,12 @@ std::vector<ControlId> TabStops() {
   std::vector<const ControlDescription*> stops;
   for (const auto& c : MainForm().controls)
     if (TakesFocus(c)) stops.push_back(&c);
-  // The classic algorithms rather than std::ranges', which the WebAssembly
-  // build's C++ library (LLVM 14's) does not have yet.
-  std::sort(stops.begin(), stops.end(), [](const ControlDescription* a, const ControlDescription* b) {
-    return *a->tab_index < *b->tab_index;
-  });
+  // In order by insertion: a handful of controls, and std::sort's code
+  // (std::ranges' is missing from the WebAssembly build's C++ library, LLVM
+  // 14's) costs the Windows program file 600 bytes.
+  for (std::size_t i = 1; i < stops.size(); ++i)
+    for (std::size_t j = i; j > 0 && *stops[j]->tab_index < *stops[j - 1]->tab_index; --j)
+      std::swap(stops[j], stops[j - 1]);
   std::vector<ControlId> ids;
   for (const auto* c : stops) ids.push_back(c->id);
   return ids;

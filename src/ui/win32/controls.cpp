@@ -6,7 +6,7 @@
 #include "color_table.h"
 #include "combo_box.h"
 #include "legend.h"
-#include "name_box_edit.h"
+#include "name_box.h"
 #include "readme_text.h"
 #include "shell_rules.h"
 #include "system_error.h"

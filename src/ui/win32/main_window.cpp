@@ -6,14 +6,15 @@
 
 #include "accessibility.h"
 #include "click_actions.h"
+#include "clipboard.h"
 #include "failure_report.h"
 #include "legend.h"
+#include "name_controls.h"
 #include "painting.h"
 #include "shell_rules.h"
 #include "system_error.h"
 #include "text.h"
 #include "twips.h"
-#include "win32_name_controls.h"
 
 namespace kestrune::win32 {
 namespace {
@@ -113,9 +114,9 @@ void MainWindow::RunClick(ui::ClickAction action) {
   ui::RunReportingFailure(
       ui::kAfterFailedOperation,
       [&] {
-        WindowChooser chooser(Control(ControlId::ColorChooser));
-        WindowNameBox name_box(Control(ControlId::NameBox));
-        Win32Clipboard clipboard(window_);
+        ColorChooser chooser(Control(ControlId::ColorChooser));
+        NameBox name_box(Control(ControlId::NameBox));
+        Clipboard clipboard(window_);
         ui::RunClickAction(action, {chooser, name_box, clipboard});
       },
       [this](const std::string& text) { ShowError(window_, text); });

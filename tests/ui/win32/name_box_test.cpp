@@ -1,16 +1,44 @@
 // The name box as the user and other programs meet it: at most 15 units in
-// whole characters whatever brings text in, and Ctrl+Backspace deleting the
-// word before the caret.
-#include <string>
+// whole characters whatever brings text in, text from outside taken by the
+// one rule (a single line, no TABs, no halves of characters), the caret and
+// the selection on whole characters, a limit that cannot be changed from
+// outside, and Ctrl+Backspace deleting the word before the caret.
+#include <oleacc.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "com.h"
 #include "window_fixture.h"
 
 namespace kestrune::win32::testing {
 namespace {
 
 using ui::ControlId;
+using Range = std::pair<DWORD, DWORD>;
 
-const std::wstring kGrin = L"\U0001F600";  // a surrogate pair
+const std::wstring kGrin = L"\U0001F600";         // a surrogate pair
+constexpr wchar_t kHigh = 0xD83D, kLow = 0xDE00;  // its halves
+// The pair's halves at 2 and 3: position 3 stands between them.
+const std::wstring kPairInside = L"ab" + kGrin + L"cd";
+
+// What the box may hold at any time: at most 15 units, no line end, TAB or
+// NUL, and every surrogate half in a pair.
+::testing::AssertionResult IsSound(const std::wstring& text) {
+  if (text.size() > 15) return ::testing::AssertionFailure() << text.size() << " units";
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const wchar_t unit = text[i];
+    if (unit == L'\r' || unit == L'\n' || unit == L'\t' || unit == L'\0')
+      return ::testing::AssertionFailure() << "unit " << int{unit} << " at " << i;
+    const bool high = unit >= 0xD800 && unit <= 0xDBFF, low = unit >= 0xDC00 && unit <= 0xDFFF;
+    const bool low_next = i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+    if (low || (high && !low_next)) return ::testing::AssertionFailure() << "a lone half at " << i;
+    if (high) ++i;
+  }
+  return ::testing::AssertionSuccess();
+}
 
 class NameBoxTest : public MainWindowTest {
  protected:
@@ -22,7 +50,7 @@ class NameBoxTest : public MainWindowTest {
     SendMessageW(Box(), EM_SETSEL, static_cast<WPARAM>(caret), caret);
     Pump(50);
   }
-  std::pair<DWORD, DWORD> Selection() const {
+  Range Selection() const {
     DWORD start = 0;
     DWORD end = 0;
     SendMessageW(Box(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
@@ -38,14 +66,14 @@ TEST_F(NameBoxTest, TypedCharacterThatDoesNotFitWholeStaysOut) {
   Start(L"abcdefghijklmn", 14);
   TypeText(kGrin);
   EXPECT_EQ(Text(), L"abcdefghijklmn") << "one unit free: neither half goes in";
-  EXPECT_EQ(Selection(), std::make_pair(DWORD{14}, DWORD{14})) << "the caret stays";
+  EXPECT_EQ(Selection(), Range(14, 14)) << "the caret stays";
   TypeText(L"z");
   EXPECT_EQ(Text(), L"abcdefghijklmnz") << "what follows is typed as usual";
 
   Start(L"abcdefghijklmn", 3);
   TypeText(kGrin);
   EXPECT_EQ(Text(), L"abcdefghijklmn") << "nor in the middle";
-  EXPECT_EQ(Selection(), std::make_pair(DWORD{3}, DWORD{3}));
+  EXPECT_EQ(Selection(), Range(3, 3));
 }
 
 TEST_F(NameBoxTest, PasteTakesTheWholeCharactersThatFit) {
@@ -62,7 +90,9 @@ TEST_F(NameBoxTest, PasteTakesTheWholeCharactersThatFit) {
       {"in the middle, the text after the caret kept", L"abcdefghijklm", 2, L"x" + kGrin, L"abxcdefghijklm",
        3},
       {"first line only", L"Bob", 3, L"by\r\nnext line", L"Bobby", 5},
+      {"TABs take no room", L"abcdefghijkl", 12, L"\t\t\txyz", L"abcdefghijklxyz", 15},
       {"nothing fits", L"abcdefghijklmno", 15, L"x", L"abcdefghijklmno", 15},
+      {"nothing may go in: the selection stays", L"Bob", 3, L"\r\nnext line", L"Bob", 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -70,8 +100,74 @@ TEST_F(NameBoxTest, PasteTakesTheWholeCharactersThatFit) {
     SetClipboardText(c.clipboard);
     PressWithControl('V');
     EXPECT_EQ(Text(), c.after);
-    EXPECT_EQ(Selection(), std::make_pair(c.caret_after, c.caret_after));
+    EXPECT_EQ(Selection(), Range(c.caret_after, c.caret_after));
   }
+}
+
+TEST_F(NameBoxTest, TextFromOutsideGoesInByOneRuleOnEveryWayIn) {
+  // Each way text comes into the box from outside.
+  struct WayIn {
+    const char* what;
+    std::function<void(const std::wstring& text)> bring;
+  };
+  const HWND box = Box();
+  const WayIn ways[] = {
+      {"pasted with Ctrl+V",
+       [this](const std::wstring& text) {
+         SetClipboardText(text);
+         PressWithControl('V');
+       }},
+      {"WM_SETTEXT from another program",
+       [box](const std::wstring& text) {
+         SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+       }},
+      {"EM_REPLACESEL from another program",
+       [box](const std::wstring& text) {
+         SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+       }},
+      {"a screen reader's value",
+       [box](const std::wstring& text) {
+         ComPtr<IAccessible> accessible;
+         ASSERT_EQ(AccessibleObjectFromWindow(box, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                              accessible.ReceiveVoid()),
+                   S_OK);
+         VARIANT self{};
+         self.vt = VT_I4;
+         self.lVal = CHILDID_SELF;
+         const BSTR value = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+         EXPECT_EQ(accessible.get()->put_accValue(self, value), S_OK);
+         SysFreeString(value);
+       }},
+  };
+  struct Case {
+    const char* what;
+    std::wstring text, kept;
+  };
+  const Case cases[] = {
+      {"CR ends it", L"x\ry\tz", L"x"},
+      {"LF ends it", L"Bob\nsecond", L"Bob"},
+      {"NUL ends it", std::wstring(L"ab\0cd", 5), L"ab"},
+      {"TAB dropped", L"a\tb", L"ab"},
+      {"lone halves dropped", std::wstring{L'a', kLow, L'b', kHigh, L'c'}, L"abc"},
+      {"pairs kept", kGrin + L"b" + kGrin, kGrin + L"b" + kGrin},
+      {"colour codes kept", L"Bob\x01\x02\x1F", L"Bob\x01\x02\x1F"},
+      {"the limit after the rule: TABs take no room", L"\t\t\tabcdefghijklmnopq", L"abcdefghijklmno"},
+      {"the limit in whole characters", L"abcdefghijklmn" + kGrin + L"x", L"abcdefghijklmn"},
+  };
+  for (const auto& way : ways) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(way.what) + ": " + c.what);
+      Start(L"", 0);
+      way.bring(c.text);
+      Pump(50);
+      EXPECT_EQ(Text(), c.kept);
+    }
+  }
+  // What Copy Name puts on the clipboard is what the box holds.
+  Start(L"", 0);
+  SendMessageW(Box(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"a\tb\xDE00\x01"));
+  Click(ControlId::CopyNameButton);
+  EXPECT_EQ(ClipboardText(), L"ab\x01");
 }
 
 TEST_F(NameBoxTest, TextFromOtherProgramsIsClippedInWholeCharactersAndCopiedSo) {
@@ -93,6 +189,192 @@ TEST_F(NameBoxTest, TextFromOtherProgramsIsClippedInWholeCharactersAndCopiedSo) 
   EXPECT_EQ(Text(), L"1abcdefghijklmn") << "a replacement from outside, cut in front of the kept text";
 }
 
+// A key as the keyboard sends it.
+struct Key {
+  WORD code;
+  bool shift = false;
+  bool control = false;
+};
+constexpr Key kLeft{VK_LEFT}, kRight{VK_RIGHT}, kHome{VK_HOME}, kEnd{VK_END}, kBack{VK_BACK}, kDel{VK_DELETE};
+constexpr Key kShiftLeft{VK_LEFT, true}, kShiftRight{VK_RIGHT, true}, kShiftDel{VK_DELETE, true};
+constexpr Key kUndo{'Z', false, true};
+
+TEST_F(NameBoxTest, KeysKeepTheCaretAndSelectionOnWholeCharacters) {
+  struct Case {
+    const char* what;
+    std::wstring before;
+    int caret;
+    std::vector<Key> keys;
+    std::wstring typed, after;
+    Range selection;
+  };
+  const std::wstring ab_grin = L"ab" + kGrin;
+  const Case cases[] = {
+      {"Left steps over the pair", kPairInside, 0, {kEnd, kLeft, kLeft, kLeft}, L"", kPairInside, {2, 2}},
+      {"typed where Left stopped",
+       kPairInside,
+       6,
+       {kLeft, kLeft, kLeft},
+       L"x",
+       L"abx" + kGrin + L"cd",
+       {3, 3}},
+      {"Right steps over the pair",
+       kPairInside,
+       6,
+       {kHome, kRight, kRight, kRight},
+       L"",
+       kPairInside,
+       {4, 4}},
+      {"typed where Right stopped", kPairInside, 2, {kRight}, L"x", ab_grin + L"xcd", {5, 5}},
+      {"Backspace after the pair takes it whole", ab_grin, 4, {kBack}, L"", L"ab", {2, 2}},
+      {"and undo brings it back", ab_grin, 4, {kBack, kUndo}, L"", ab_grin, {2, 4}},
+      {"Delete before the pair takes it whole", kPairInside, 2, {kDel}, L"", L"abcd", {2, 2}},
+      {"Shift+Left selects the pair", kPairInside, 4, {kShiftLeft}, L"", kPairInside, {2, 4}},
+      {"Shift+Left then Delete", kPairInside, 4, {kShiftLeft, kDel}, L"", L"abcd", {2, 2}},
+      {"Shift+Right selects the pair", kPairInside, 2, {kShiftRight}, L"", kPairInside, {2, 4}},
+      {"Shift+Right and back again", kPairInside, 2, {kShiftRight, kShiftLeft}, L"", kPairInside, {2, 2}},
+      {"a selection from the end grows over the pair",
+       kPairInside,
+       0,
+       {kEnd, kShiftLeft, kShiftLeft, kShiftLeft},
+       L"x",
+       L"abx",
+       {3, 3}},
+      {"and shrinks over it",
+       kPairInside,
+       6,
+       {kShiftLeft, kShiftLeft, kShiftLeft, kShiftRight},
+       L"",
+       kPairInside,
+       {4, 6}},
+      // Wine's edit control deletes the unit before the caret for
+      // Shift+Delete, a key the name box leaves to it: the half it leaves is
+      // mended away, the caret kept where the pair stood.
+      {"a half left by the control's own key is mended", kPairInside, 4, {kShiftDel}, L"", L"abcd", {2, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start(c.before, c.caret);
+    for (const Key& key : c.keys) {
+      if (key.control)
+        PressWithControl(key.code);
+      else
+        PressKey(key.code, key.shift);
+    }
+    if (!c.typed.empty()) TypeText(c.typed);
+    EXPECT_EQ(Text(), c.after);
+    EXPECT_EQ(Selection(), c.selection);
+  }
+}
+
+TEST_F(NameBoxTest, MouseSelectsWholeCharacters) {
+  Start(kPairInside, 0);
+  // Where the edit control puts the place between the pair's halves.
+  const LRESULT between = SendMessageW(Box(), EM_POSFROMCHAR, 3, 0);
+  const LRESULT start = SendMessageW(Box(), EM_POSFROMCHAR, 0, 0);
+  ASSERT_NE(LOWORD(between), LOWORD(start));
+  const auto on_screen = [&](LRESULT position) {
+    POINT point{static_cast<SHORT>(LOWORD(position)), static_cast<SHORT>(HIWORD(position)) + 2};
+    ClientToScreen(Box(), &point);
+    return point;
+  };
+  const auto button = [](DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    SendInput(1, &input, sizeof input);
+  };
+  const POINT there = on_screen(between);
+  SetCursorPos(there.x, there.y);
+  button(MOUSEEVENTF_LEFTDOWN);
+  button(MOUSEEVENTF_LEFTUP);
+  Pump(150);
+  const Range clicked = Selection();
+  EXPECT_TRUE(clicked == Range(2, 2) || clicked == Range(4, 4)) << clicked.first << ", " << clicked.second;
+
+  // A drag from the start to between the halves selects the pair too.
+  const POINT from = on_screen(start);
+  SetCursorPos(from.x, from.y);
+  button(MOUSEEVENTF_LEFTDOWN);
+  Pump(50);
+  SetCursorPos(there.x, there.y);
+  Pump(50);
+  button(MOUSEEVENTF_LEFTUP);
+  Pump(150);
+  const Range dragged = Selection();
+  EXPECT_TRUE(dragged == Range(0, 2) || dragged == Range(0, 4)) << dragged.first << ", " << dragged.second;
+  TypeText(L"x");
+  EXPECT_TRUE(IsSound(Text())) << "typed over the selection";
+}
+
+TEST_F(NameBoxTest, SelectionSetFromOutsideStandsOnWholeCharacters) {
+  struct Case {
+    const char* what;
+    int caret;  // before
+    int start, end;
+    Range selection;
+    std::wstring after_replacing;  // by "x"
+  };
+  const Case cases[] = {
+      {"a caret between the halves, coming from the left", 0, 3, 3, {4, 4}, L"ab" + kGrin + L"xcd"},
+      {"a caret between the halves, coming from the right", 6, 3, 3, {2, 2}, L"abx" + kGrin + L"cd"},
+      {"a selection starting between the halves", 0, 3, 5, {2, 5}, L"abxd"},
+      {"a selection ending between the halves", 0, 1, 3, {1, 4}, L"axcd"},
+      {"the same, given backwards", 0, 3, 1, {1, 4}, L"axcd"},
+      {"past the end", 0, 10, 12, {6, 6}, kPairInside + L"x"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start(kPairInside, c.caret);
+    SendMessageW(Box(), EM_SETSEL, static_cast<WPARAM>(c.start), c.end);
+    EXPECT_EQ(Selection(), c.selection);
+    SendMessageW(Box(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"x"));
+    EXPECT_EQ(Text(), c.after_replacing);
+  }
+}
+
+TEST_F(NameBoxTest, LimitSetFromOutsideIsIgnored) {
+  const WPARAM limits[] = {100, 0, 5, 16};
+  for (const WPARAM limit : limits) {
+    SCOPED_TRACE(limit);
+    Start(L"", 0);
+    SendMessageW(Box(), EM_SETLIMITTEXT, limit, 0);
+    EXPECT_EQ(SendMessageW(Box(), EM_GETLIMITTEXT, 0, 0), 15);
+    TypeText(L"abcdefghijklmnopqrst");
+    EXPECT_EQ(Text(), L"abcdefghijklmno");
+  }
+}
+
+TEST_F(NameBoxTest, ForgedMessagesLeaveASoundNameAndNoFailure) {
+  MessageBoxWatcher watcher;
+  Start(L"", 0);
+  SendMessageW(Box(), EM_SETLIMITTEXT, 100, 0);
+  TypeText(L"abcdefghijklmnopqrstuvw");  // 23 letters
+  EXPECT_EQ(Text(), L"abcdefghijklmno");
+  SendMessageW(Box(), EM_SETSEL, 10, 12);
+  SendMessageW(Box(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L""));
+  Pump(50);
+  EXPECT_EQ(Text(), L"abcdefghijmno");
+  EXPECT_EQ(Selection(), Range(10, 10));
+
+  // Undo, and a limit lowered under a pair before it, bring back only what
+  // the box held.
+  Start(L"", 0);
+  TypeText(L"abcdefghijkl" + kGrin);
+  SendMessageW(Box(), EM_SETLIMITTEXT, 13, 0);
+  SendMessageW(Box(), EM_SETSEL, 0, -1);
+  TypeText(L"z");
+  SendMessageW(Box(), EM_UNDO, 0, 0);
+  EXPECT_TRUE(IsSound(Text())) << "after EM_UNDO";
+  SendMessageW(Box(), WM_UNDO, 0, 0);
+  EXPECT_TRUE(IsSound(Text())) << "after WM_UNDO";
+  const std::wstring held = Text();
+  Click(ControlId::CopyNameButton);
+  EXPECT_EQ(ClipboardText(), held);
+  Pump(50);
+  EXPECT_FALSE(watcher.seen()) << watcher.text();
+}
+
 TEST_F(NameBoxTest, ControlBackspaceDeletesTheWordBeforeTheCaret) {
   Start(L"Bob Smith", 9);
   PressWithControl(VK_BACK);
@@ -103,7 +385,7 @@ TEST_F(NameBoxTest, ControlBackspaceDeletesTheWordBeforeTheCaret) {
   Start(L"Ann\u0002Lee Ray", 7);
   PressWithControl(VK_BACK);
   EXPECT_EQ(Text(), L"Ann\u0002 Ray") << "from the caret, not from the end";
-  EXPECT_EQ(Selection(), std::make_pair(DWORD{4}, DWORD{4}));
+  EXPECT_EQ(Selection(), Range(4, 4));
 
   // Windows' edit control would put the character that Ctrl+Backspace
   // types into the name: it never goes in, by whatever way it comes.
