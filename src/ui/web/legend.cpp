@@ -3,8 +3,11 @@
 #include <emscripten/emscripten.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
 
 #include "image_scaling.h"
 #include "legend_image.h"
@@ -39,6 +42,14 @@ EMSCRIPTEN_KEEPALIVE std::uint8_t* DrawLegendRgba(int scale) {
     *at++ = 255;
   }
   return rgba;
+}
+
+// Why DrawLegendRgba gave nothing, UTF-8, written to `out` as far as
+// `capacity` bytes hold; returns its whole length.
+EMSCRIPTEN_KEEPALIVE std::size_t LegendFailureText(char* out, std::size_t capacity) {
+  constexpr std::string_view kText = "There is not enough memory to draw the color legend.";
+  std::memcpy(out, kText.data(), kText.size() < capacity ? kText.size() : capacity);
+  return kText.size();
 }
 
 }  // extern "C"

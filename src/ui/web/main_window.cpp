@@ -33,18 +33,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE std::size_t ClickControl(int control, const char
                         capacity);
 }
 
-// What a click on control number `control` does: 0 nothing, 1 Add (the
-// result is the name to show), 2 Copy Name (the text for the clipboard).
-extern "C" EMSCRIPTEN_KEEPALIVE int ClickActionOf(int control) {
-  if (control < 0 || static_cast<std::size_t>(control) >= ui::kControlCount) return 0;
-  switch (ui::Describe(static_cast<ui::ControlId>(control)).click) {
-    case ui::ClickAction::None: return 0;
-    case ui::ClickAction::AddColorCode: return 1;
-    case ui::ClickAction::CopyName: return 2;
-  }
-  return 0;
-}
-
 // The control Tab (or Shift+Tab) moves to from control number `current`,
 // round the description's ring as in the desktop window; -1 when `current`
 // is none of its stops, where the browser's own order goes on.
