@@ -58,8 +58,9 @@ std::string ClickAttribute(const ControlDescription& c) {
 // The id, the control's number and role for the script, what a click on
 // it does, and what a screen reader says it is where its caption does not.
 std::string Common(const ControlDescription& c) {
-  std::string attributes = " id=\"" + Name(c) + "\" data-control=\"" + std::to_string(static_cast<int>(c.id)) +
-                           "\" data-role=\"" + std::string(RoleName(c.id)) + "\"" + ClickAttribute(c);
+  std::string attributes = " id=\"" + Name(c) + "\" data-control=\"" +
+                           std::to_string(static_cast<int>(c.id)) + "\" data-role=\"" +
+                           std::string(RoleName(c.id)) + "\"" + ClickAttribute(c);
   attributes += NameAttribute(c);
   // The focus starts at the first stop, scripts or not.
   if (c.id == ui::TabStops().front()) attributes += " autofocus";
