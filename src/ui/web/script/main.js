@@ -8,6 +8,7 @@ const byRole = (role) => document.querySelector("[data-role=" + role + "]");
 const firstStop = document.querySelector("[autofocus]");
 if (firstStop) firstStop.focus();
 FitToScreen(document.getElementById("window"));
+const report = ErrorReport(document.getElementById("message"));
 function Start() {
   performance.mark("script-started");
   const module = LoadKestruneModule();
@@ -17,19 +18,20 @@ function Start() {
   performance.mark("legend-drawn");
   const nameBox = NameBox(byRole("NameBox"), rules);
   const chooser = Chooser(byRole("ColorChooser"), rules);
-  MainWindow(document.getElementById("client"), rules, nameBox, chooser,
-             ErrorReport(document.getElementById("message")));
+  MainWindow(document.getElementById("client"), rules, nameBox, chooser, report);
   performance.mark("controls-connected");
 }
-let started = false;
-if (typeof WebAssembly === "object") {
+// A browser without WebAssembly gets the page's sentence saying so; any
+// other failure to start is told, with its reason, in the page's message.
+if (typeof WebAssembly !== "object") {
+  document.getElementById("needs").hidden = false;
+} else {
   try {
     Start();
-    started = true;
   } catch (error) {
-    started = false;
+    console.error(error);
+    report.showFailedStart(error);
   }
 }
-document.getElementById("needs").hidden = started;
 document.fonts.ready.then(() =>
   requestAnimationFrame(() => setTimeout(() => performance.mark("window-painted"), 0)));
