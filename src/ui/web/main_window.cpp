@@ -25,9 +25,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE std::size_t ClickControl(int control, const char
                                                          std::size_t capacity) {
   if (control < 0 || static_cast<std::size_t>(control) >= ui::kControlCount) return 0;
   const ui::ClickAction action = ui::Describe(static_cast<ui::ControlId>(control)).click;
-  web::ChooserText chooser_view(web::TextAt(chooser, chooser_length));
-  web::NameText name_view(web::TextAt(name, name_length));
-  web::PageClipboard clipboard;
+  web::ColorChooser chooser_view(web::TextAt(chooser, chooser_length));
+  web::NameBox name_view(web::TextAt(name, name_length));
+  web::Clipboard clipboard;
   ui::RunClickAction(action, {chooser_view, name_view, clipboard});
   return web::WriteText(action == ui::ClickAction::CopyName ? clipboard.text() : name_view.name(), out,
                         capacity);
