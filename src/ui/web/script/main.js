@@ -1,9 +1,9 @@
-// The page's start: the focus on the first tab stop (the name box), the compiled module (compiled
-// at once: it is small, and so the legend is drawn before the first paint),
-// then each control connected to it. When the whole window is on screen
-// (legend drawn, fonts ready) the page marks it for its benchmark, which
-// also reads the marks of the steps on the way.
-// Each control is found by its role, as the page's writer marks it.
+// The page's start: the focus on the first tab stop (the name box), the
+// compiled module (compiled at once: it is small, and so the legend is drawn
+// before the first paint), then each control connected to it, each found by
+// its role as the page's writer marks it. When the whole window is on
+// screen (legend drawn, fonts ready) the page marks it for its benchmark,
+// which also reads the marks of the steps on the way.
 const byRole = (role) => document.querySelector("[data-role=" + role + "]");
 const firstStop = document.querySelector("[autofocus]");
 if (firstStop) firstStop.focus();
