@@ -32,7 +32,6 @@ Rgb SystemColorIn(const SystemPalette& system, SystemColor color) {
 
 }  // namespace
 
-
 ControlColors ColorsOf(const ControlDescription& c, const SystemPalette& system) {
   if (system.high_contrast) return {};
   ControlColors colors;
