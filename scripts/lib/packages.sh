@@ -25,7 +25,7 @@ QT_PACKAGES=(qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev pkg-config deskt
 WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-i686 binutils-mingw-w64-i686)
 WINDOWS_PACKAGES=("${WINDOWS_BUILD_PACKAGES[@]}" wine wine32:i386 fonts-liberation)
 # What a picture of a window on a virtual display needs.
-SCREENSHOT_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick)
+SCREENSHOT_PACKAGES=(xvfb xauth x11-utils xdotool imagemagick fonts-wine)
 # What the tests that look at real windows and the X clipboard need, and an
 # X settings manager to switch the desktop's theme.
 DESKTOP_TEST_PACKAGES=(xvfb xauth x11-utils xdotool xclip imagemagick icoutils xsettingsd)
@@ -45,7 +45,8 @@ RELEASE_TEST_PACKAGES=(desktop-file-utils appstream unzip debootstrap)
 # runs the page's writer at build time).
 WEB_PACKAGES=(emscripten)
 # What the web page's tests drive it with: headless Chromium through
-# Selenium, from the system's Python. axe-core comes from npm (see
+# Selenium, from the system's Python, and the metric-compatible face the
+# page asks for after Arial. axe-core comes from npm (see
 # scripts/lib/web.sh).
-WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium)
+WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium fonts-liberation)
 

@@ -22,14 +22,16 @@ Rgb SystemTextOf(ControlKind kind, const SystemPalette& system) {
   return kind == ControlKind::PushButton ? system.button_text : system.face_text;
 }
 
-}  // namespace
-
+// The system's colour for what the description names.
 Rgb SystemColorIn(const SystemPalette& system, SystemColor color) {
   switch (color) {
     case SystemColor::CaptionText: return system.caption_text;
   }
   return system.face_text;
 }
+
+}  // namespace
+
 
 ControlColors ColorsOf(const ControlDescription& c, const SystemPalette& system) {
   if (system.high_contrast) return {};

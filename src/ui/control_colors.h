@@ -25,9 +25,6 @@ struct SystemPalette {
   friend constexpr bool operator==(const SystemPalette&, const SystemPalette&) = default;
 };
 
-// The system's colour for what the description names.
-Rgb SystemColorIn(const SystemPalette& system, SystemColor color);
-
 // What a shell sets on a control; where a colour is none, the control keeps
 // the system's own for its kind.
 struct ControlColors {

@@ -20,6 +20,12 @@ using ui::ControlKind;
 
 constexpr int kFirstCommandId = 100;
 
+struct ControlClass {
+  const wchar_t* name;
+  DWORD style;
+  DWORD ex_style;
+};
+
 ControlClass ClassOfKind(const ui::ControlDescription& c) {
   constexpr DWORD kChild = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
   switch (c.kind) {
@@ -55,14 +61,16 @@ void FillControl(HWND control, const ui::ControlDescription& c, const ControlLoo
   }
 }
 
-}  // namespace
-
+// The class and styles a control is created with: visible children, the
+// inputs Tab stops at carry WS_TABSTOP, disabled ones WS_DISABLED.
 ControlClass ClassFor(const ui::ControlDescription& c) {
   ControlClass result = ClassOfKind(c);
   if (ui::TakesFocus(c)) result.style |= WS_TABSTOP;
   if (!c.enabled) result.style |= WS_DISABLED;
   return result;
 }
+
+}  // namespace
 
 int CommandId(ui::ControlId id) {
   return kFirstCommandId + static_cast<int>(id);

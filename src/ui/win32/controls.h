@@ -18,16 +18,6 @@ namespace kestrune::win32 {
 // Each described control's window, by id.
 using ControlWindows = std::span<const HWND, ui::kControlCount>;
 
-struct ControlClass {
-  const wchar_t* name;
-  DWORD style;
-  DWORD ex_style;
-};
-
-// The class and styles a control is created with: visible children, the
-// inputs Tab stops at carry WS_TABSTOP, disabled ones WS_DISABLED.
-ControlClass ClassFor(const ui::ControlDescription& c);
-
 // The command id a control's notifications carry; never IDOK or IDCANCEL.
 int CommandId(ui::ControlId id);
 

@@ -25,8 +25,5 @@ std::string Narrow(std::wstring_view utf16) {
 std::wstring ToWide(std::u16string_view text) {
   return {text.begin(), text.end()};
 }
-std::u16string FromWide(std::wstring_view text) {
-  return {text.begin(), text.end()};
-}
 
 }  // namespace kestrune::win32

@@ -12,6 +12,5 @@ std::string Narrow(std::wstring_view utf16);
 
 // Windows' wide strings and the core's UTF-16 strings hold the same units.
 std::wstring ToWide(std::u16string_view text);
-std::u16string FromWide(std::wstring_view text);
 
 }  // namespace kestrune::win32

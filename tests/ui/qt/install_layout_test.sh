@@ -17,7 +17,7 @@ fail() {
   exit 1
 }
 
-prefix=$(mktemp -d /tmp/kestrune-install.XXXXXX)
+prefix=$(mktemp -d -p "${TMPDIR:-/tmp}" kestrune-install.XXXXXX)
 trap 'rm -rf "$prefix"' EXIT
 rm -rf "$icon_theme"
 "$cmake" --build "$build" --target kestrune-color-name-maker >/dev/null ||
