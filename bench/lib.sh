@@ -1,5 +1,5 @@
 # What the start-up benchmarks share (bench/win32/startup.sh,
-# bench/qt/startup_bench.sh): running a probed program and summing up the
+# bench/qt/startup.sh): running a probed program and summing up the
 # runs. Expects $work, a folder of the benchmark's own.
 
 # A pipe that nobody writes to: reading it with a timeout waits without

@@ -4,7 +4,7 @@ namespace kestrune::web {
 
 // The browser's write replaces the whole clipboard, so emptying it first
 // comes to emptying the text to be written.
-class PageClipboard::Session final : public ClipboardSession {
+class Clipboard::Session final : public ClipboardSession {
  public:
   explicit Session(std::u16string& text) : text_(text) {}
   void Empty() override { text_.clear(); }
@@ -14,7 +14,7 @@ class PageClipboard::Session final : public ClipboardSession {
   std::u16string& text_;
 };
 
-std::unique_ptr<ClipboardSession> PageClipboard::Open() {
+std::unique_ptr<ClipboardSession> Clipboard::Open() {
   return std::make_unique<Session>(text_);
 }
 

@@ -13,7 +13,7 @@
 
 namespace kestrune::web {
 
-class PageClipboard final : public Clipboard {
+class Clipboard final : public kestrune::Clipboard {
  public:
   std::unique_ptr<ClipboardSession> Open() override;
 

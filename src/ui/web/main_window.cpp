@@ -25,24 +25,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE std::size_t ClickControl(int control, const char
                                                          std::size_t capacity) {
   if (control < 0 || static_cast<std::size_t>(control) >= ui::kControlCount) return 0;
   const ui::ClickAction action = ui::Describe(static_cast<ui::ControlId>(control)).click;
-  web::ChooserText chooser_view(web::TextAt(chooser, chooser_length));
-  web::NameText name_view(web::TextAt(name, name_length));
-  web::PageClipboard clipboard;
+  web::ColorChooser chooser_view(web::TextAt(chooser, chooser_length));
+  web::NameBox name_view(web::TextAt(name, name_length));
+  web::Clipboard clipboard;
   ui::RunClickAction(action, {chooser_view, name_view, clipboard});
   return web::WriteText(action == ui::ClickAction::CopyName ? clipboard.text() : name_view.name(), out,
                         capacity);
-}
-
-// What a click on control number `control` does: 0 nothing, 1 Add (the
-// result is the name to show), 2 Copy Name (the text for the clipboard).
-extern "C" EMSCRIPTEN_KEEPALIVE int ClickActionOf(int control) {
-  if (control < 0 || static_cast<std::size_t>(control) >= ui::kControlCount) return 0;
-  switch (ui::Describe(static_cast<ui::ControlId>(control)).click) {
-    case ui::ClickAction::None: return 0;
-    case ui::ClickAction::AddColorCode: return 1;
-    case ui::ClickAction::CopyName: return 2;
-  }
-  return 0;
 }
 
 // The control Tab (or Shift+Tab) moves to from control number `current`,

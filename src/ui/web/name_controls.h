@@ -12,18 +12,18 @@
 
 namespace kestrune::web {
 
-class ChooserText final : public ColorChooser {
+class ColorChooser final : public kestrune::ColorChooser {
  public:
-  explicit ChooserText(std::u16string_view text) : text_(text) {}
+  explicit ColorChooser(std::u16string_view text) : text_(text) {}
   std::u16string ReadChooserText() override { return text_; }
 
  private:
   std::u16string text_;
 };
 
-class NameText final : public NameBox {
+class NameBox final : public kestrune::NameBox {
  public:
-  explicit NameText(std::u16string_view name) : name_(name) {}
+  explicit NameBox(std::u16string_view name) : name_(name) {}
   std::u16string ReadName() override { return name_; }
   void WriteName(std::u16string_view name) override { name_ = name; }
   const std::u16string& name() const { return name_; }

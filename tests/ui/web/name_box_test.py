@@ -23,6 +23,7 @@ FROM_OUTSIDE = [
     ("a pair that fits is kept", FOURTEEN[:13] + GRIN, FOURTEEN[:13] + GRIN),
     ("the first line only", "abc\r\ndef", "abc"),
     ("up to a lone line feed", "abc\ndef", "abc"),
+    ("a lone CR ends it", "x\ry\tz", "x"),
     ("no tabs", "a\tb\tc", "abc"),
     ("no lone surrogate half", "a\ud800b\udc00c", "abc"),
     ("up to a NUL", "ab\u0000cd", "ab"),
@@ -48,9 +49,10 @@ class NameBoxTest(PageTest):
     def compose(self, text):
         b = self.browser
         b.element("Text1").click()
-        # The input method shows the text while it is composed, then commits it.
+        # The input method shows the text while it is composed, then commits
+        # it: halfway, the box holds what is composed, not yet mended.
         b.cdp("Input.imeSetComposition", {"text": text, "selectionStart": len(text), "selectionEnd": len(text)})
-        self.composing_name = b.name()
+        self.assertEqual(b.name(), text, "halfway through the composition")
         b.cdp("Input.insertText", {"text": text})
 
     def autofill(self, text):
@@ -77,7 +79,7 @@ class NameBoxTest(PageTest):
                     continue  # no input method composes these
                 if path in (self.paste, self.drop) and "\ud800" in text:
                     continue  # the clipboard and a drag carry UTF-8, which has no lone halves
-                if path in (self.compose, self.autofill, self.set_range_text) and "\n" in text:
+                if path in (self.compose, self.autofill) and ("\n" in text or "\r" in text):
                     # The browser takes line breaks out of a one-line field's
                     # text before the page sees it (HTML's value sanitizing).
                     continue
@@ -134,11 +136,11 @@ class NameBoxTest(PageTest):
         b = self.browser
         b.set_name(FOURTEEN)
         b.cdp("Input.imeSetComposition", {"text": "xy", "selectionStart": 2, "selectionEnd": 2})
-        # Halfway, the box shows what the input method composes.
-        mid = b.name()
+        # Halfway, the box shows what the input method composes, over the
+        # limit: the rule waits for the end.
+        self.assertEqual(b.name(), FOURTEEN + "xy")
         b.cdp("Input.insertText", {"text": "xy"})
         self.assertEqual(b.name(), FOURTEEN + "x")
-        self.assertIn(mid, (FOURTEEN + "xy", FOURTEEN + "x"))
 
     def test_ctrl_backspace_deletes_by_the_word_rule(self):
         b = self.browser
@@ -155,24 +157,24 @@ class NameBoxTest(PageTest):
 
     def test_a_code_shows_as_a_mark_and_the_name_stays(self):
         b = self.browser
-        b.set_name("ab")
-        plain = b.screenshot("Text1")
-        b.set_name("a\u0002b")
-        marked = b.screenshot("Text1")
-        self.assertEqual(b.name(), "a\u0002b")
-        # The code takes room of its own between the letters: the b moves right.
-        def first_ink_after(picture, column):
-            width, height, rows = picture
-            background = rows[height // 2][width - 6]
-            for x in range(column, width):
-                if any(rows[y][x] != background for y in range(3, height - 3)):
-                    return x
-            return width
-        def ink_columns(picture):
-            width, height, rows = picture
+
+        def ink_columns(name):
+            b.set_name(name)
+            b.js("document.getElementById('Text1').blur()")  # no caret in the picture
+            width, height, rows = b.screenshot("Text1")
             background = rows[height // 2][width - 6]
             return [x for x in range(4, width - 4) if any(rows[y][x] != background for y in range(3, height - 3))]
-        self.assertGreater(max(ink_columns(marked)) - max(ink_columns(plain)), 2)
+
+        a_ends = max(ink_columns("a"))
+        plain = ink_columns("ab")
+        marked = ink_columns("a\u0002b")
+        self.assertEqual(b.name(), "a\u0002b")
+        # The code takes room of its own between the letters: the b moves
+        # right; and in that room there is ink, so that the code is seen.
+        room = max(marked) - max(plain)
+        self.assertGreater(room, 2)
+        inked = [x for x in range(a_ends + 1, a_ends + room) if x in marked]
+        self.assertGreaterEqual(len(inked), 2, "no mark between the a and the b")
 
 
 if __name__ == "__main__":

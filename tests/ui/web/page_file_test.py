@@ -1,6 +1,7 @@
 """The page as a file: at most 150 KB, one file that asks no network for
 anything (its policy allows only what it holds), a <noscript> text, and a
-plain sentence for a browser without WebAssembly."""
+plain sentence for a browser without WebAssembly, and a failed start told in
+the page's message."""
 import functools
 import http.server
 import os
@@ -75,6 +76,22 @@ class WithoutWebAssemblyTest(unittest.TestCase):
             needs = b.element("needs")
             self.assertTrue(needs.is_displayed())
             self.assertIn("WebAssembly", needs.text)
+            self.assertFalse(b.js("return document.getElementById('message').open"))
+        finally:
+            b.close()
+
+
+class FailedStartTest(unittest.TestCase):
+    def test_a_start_that_fails_is_told_with_its_reason(self):
+        # WebAssembly is there, but the module cannot be made.
+        b = Browser(before_page="WebAssembly.Module = function () { throw new Error('No module today.'); };")
+        try:
+            self.assertFalse(b.element("needs").is_displayed())
+            self.assertTrue(b.js("return document.getElementById('message').open"))
+            self.assertEqual(b.element("message-text").text,
+                             "Could not start the page.\n\nNo module today.\n\nThe program cannot start.")
+            self.assertEqual(b.focused(), "message-ok")
+            self.assertTrue(any("No module today." in e for e in b.console_errors()))
         finally:
             b.close()
 

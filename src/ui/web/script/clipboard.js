@@ -1,6 +1,7 @@
 // The one place that writes to the system clipboard: the text as plain
 // text, code characters and all. Resolves once the browser has taken it;
-// rejects with the browser's own words when it refuses.
+// rejects with the browser's own words when it refuses (none when it says
+// only no).
 function WriteClipboard(text) {
   if (navigator.clipboard && navigator.clipboard.writeText) return navigator.clipboard.writeText(text);
   // A browser without the Clipboard API copies the selection of a field.
@@ -23,6 +24,6 @@ function WriteClipboard(text) {
     field.remove();
     if (focused) focused.focus();
     if (copied) resolve();
-    else reject(new Error("The browser did not let the page copy."));
+    else reject(new Error());
   });
 }

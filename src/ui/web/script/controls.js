@@ -2,7 +2,9 @@
 // completion. Typing changes only its text; Alt+Down (or F4, or the button)
 // opens the list and Alt+Up, Escape or Enter close it; the arrow keys move
 // the pick, open or closed, as a Windows drop-down combo box does.
-function Chooser(input, opener, list) {
+function Chooser(input, rules) {
+  const list = document.getElementById(input.getAttribute("aria-controls"));
+  const opener = input.parentElement.querySelector("button");
   const options = Array.from(list.children);
   let active = -1;
 
@@ -17,8 +19,8 @@ function Chooser(input, opener, list) {
       input.removeAttribute("aria-activedescendant");
     }
   }
-  // The row whose label the text is, exactly, or none.
-  const rowOfText = () => options.findIndex((option) => option.textContent === input.value);
+  // The row whose label the text is, exactly, or none: Add's own lookup.
+  const rowOfText = () => rules.chooserRow(input.value);
   function setOpen(open) {
     list.hidden = !open;
     input.setAttribute("aria-expanded", String(open));

@@ -9,7 +9,15 @@ function ErrorReport(dialog) {
     if (returnTo) returnTo.focus();
     returnTo = null;
   });
+  const failedStart = (error) =>
+    dialog.dataset.failedStartBefore + (error && error.message ? error.message : String(error)) +
+    dialog.dataset.failedStartAfter;
   return {
+    // A start that failed, `error` what was thrown: told in the words the
+    // page's writer put on the message.
+    showFailedStart(error) {
+      this.show(failedStart(error));
+    },
     show(message) {
       text.textContent = message;
       if (dialog.open) return;

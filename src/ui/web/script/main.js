@@ -1,34 +1,37 @@
-// The page's start: the focus in the name box, the compiled module (compiled
-// at once: it is small, and so the legend is drawn before the first paint),
-// then each control connected to it. When the whole window is on screen
-// (legend drawn, fonts ready) the page marks it for its benchmark, which
-// also reads the marks of the steps on the way.
-const nameInput = document.getElementById("Text1");
-nameInput.focus();
+// The page's start: the focus on the first tab stop (the name box), the
+// compiled module (compiled at once: it is small, and so the legend is drawn
+// before the first paint), then each control connected to it, each found by
+// its role as the page's writer marks it. When the whole window is on
+// screen (legend drawn, fonts ready) the page marks it for its benchmark,
+// which also reads the marks of the steps on the way.
+const byRole = (role) => document.querySelector("[data-role=" + role + "]");
+const firstStop = document.querySelector("[autofocus]");
+if (firstStop) firstStop.focus();
 FitToScreen(document.getElementById("window"));
+const report = ErrorReport(document.getElementById("message"));
 function Start() {
   performance.mark("script-started");
   const module = LoadKestruneModule();
   performance.mark("module-ready");
   const rules = CompiledRules(module);
-  ShowLegend(document.getElementById("Image1"), rules);
+  ShowLegend(byRole("Legend"), rules);
   performance.mark("legend-drawn");
-  const nameBox = NameBox(nameInput, rules);
-  const chooser = Chooser(document.getElementById("Combo1"), document.getElementById("Combo1-open"),
-                          document.getElementById("Combo1-list"));
-  MainWindow(document.getElementById("client"), rules, nameBox, chooser,
-             ErrorReport(document.getElementById("message")));
+  const nameBox = NameBox(byRole("NameBox"), rules);
+  const chooser = Chooser(byRole("ColorChooser"), rules);
+  MainWindow(document.getElementById("client"), rules, nameBox, chooser, report);
   performance.mark("controls-connected");
 }
-let started = false;
-if (typeof WebAssembly === "object") {
+// A browser without WebAssembly gets the page's sentence saying so; any
+// other failure to start is told, with its reason, in the page's message.
+if (typeof WebAssembly !== "object") {
+  document.getElementById("needs").hidden = false;
+} else {
   try {
     Start();
-    started = true;
   } catch (error) {
-    started = false;
+    console.error(error);
+    report.showFailedStart(error);
   }
 }
-document.getElementById("needs").hidden = started;
 document.fonts.ready.then(() =>
   requestAnimationFrame(() => setTimeout(() => performance.mark("window-painted"), 0)));

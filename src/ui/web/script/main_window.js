@@ -6,21 +6,20 @@ function MainWindow(form, rules, nameBox, chooser, report) {
   form.querySelectorAll("[data-control]").forEach((element) => controls.set(Number(element.dataset.control), element));
   const idOf = (element) => (element && element.dataset.control !== undefined ? Number(element.dataset.control) : -1);
 
-  function click(control) {
-    const action = rules.clickAction(control);
-    if (action === 0) return;
+  // The button's data-click says where the result goes: "add" leaves the
+  // name to show, "copy" the text for the clipboard.
+  function click(control, action) {
     const result = rules.click(control, chooser.read(), nameBox.read());
-    if (action === 1) {
+    if (action === "add") {
       nameBox.write(result);
     } else {
       WriteClipboard(result).catch((error) =>
-        report.show(rules.clipboardErrorText(error && error.message
-          ? error.message : "The browser did not let the page use the clipboard.")));
+        report.show(rules.clipboardErrorText(error && error.message ? error.message : "")));
     }
   }
   for (const [control, element] of controls)
-    if (element.localName === "button" && rules.clickAction(control) !== 0)
-      element.addEventListener("click", () => click(control));
+    if (element.localName === "button" && element.dataset.click)
+      element.addEventListener("click", () => click(control, element.dataset.click));
 
   form.addEventListener("keydown", (event) => {
     if (event.key === "Enter" && event.target.localName === "button") event.preventDefault();

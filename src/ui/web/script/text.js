@@ -25,9 +25,19 @@ function CompiledRules(module) {
       module._free(out);
     }
   }
+  // The UTF-8 text `call` writes into a buffer of `capacity` bytes.
+  function utf8Out(call, capacity = 4096) {
+    const out = module._malloc(capacity);
+    try {
+      const length = Math.min(call(out, capacity), capacity);
+      return new TextDecoder().decode(module.HEAPU8.slice(out, out + length));
+    } finally {
+      module._free(out);
+    }
+  }
   const nameUnits = module._NameMaxUnits();
   return {
-    clickAction: (control) => module._ClickActionOf(control),
+    chooserRow: (text) => withTexts([text], 0, ([t]) => module._ChooserRow(t, text.length)),
     // What the click on `control` leaves: the new name after Add, the text
     // for the clipboard after Copy Name.
     click(control, chooser, name) {
@@ -62,26 +72,24 @@ function CompiledRules(module) {
       const width = module._LegendWidth() * scale;
       const height = module._LegendHeight() * scale;
       const at = module._DrawLegendRgba(scale);
-      if (at === 0) throw new Error("There is not enough memory to draw the colour legend.");
+      if (at === 0) throw new Error(utf8Out((out, capacity) => module._LegendFailureText(out, capacity)));
       try {
         return new ImageData(new Uint8ClampedArray(module.HEAPU8.buffer, at, width * height * 4).slice(), width, height);
       } finally {
         module._free(at);
       }
     },
-    // The message for a clipboard the browser refused, `reason` its words.
+    // The message for a clipboard the browser refused, `reason` its words
+    // ("" when it gave none).
     clipboardErrorText(reason) {
       const bytes = new TextEncoder().encode(reason);
       const at = module._malloc(bytes.length + 1);
-      const capacity = 4096 + bytes.length;
-      const out = module._malloc(capacity);
       try {
         module.HEAPU8.set(bytes, at);
-        const length = Math.min(module._ClipboardErrorText(at, bytes.length, out, capacity), capacity);
-        return new TextDecoder().decode(module.HEAPU8.slice(out, out + length));
+        return utf8Out((out, capacity) => module._ClipboardErrorText(at, bytes.length, out, capacity),
+                       4096 + bytes.length);
       } finally {
         module._free(at);
-        module._free(out);
       }
     },
   };

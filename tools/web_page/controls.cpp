@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "accessibility.h"
@@ -25,11 +26,41 @@ std::string Name(const ControlDescription& c) {
   return std::string(c.name);
 }
 
-// The id, the control's number for the script, and what a screen reader
-// says it is where its caption does not.
+// The control's role, by which the script finds it.
+std::string_view RoleName(ui::ControlId id) {
+  switch (id) {
+    case ui::ControlId::ReadMeFrame: return "ReadMeFrame";
+    case ui::ControlId::ReadMeBox: return "ReadMeBox";
+    case ui::ControlId::LegendFrame: return "LegendFrame";
+    case ui::ControlId::Legend: return "Legend";
+    case ui::ControlId::ChooserFrame: return "ChooserFrame";
+    case ui::ControlId::AddButton: return "AddButton";
+    case ui::ControlId::ColorChooser: return "ColorChooser";
+    case ui::ControlId::NameFrame: return "NameFrame";
+    case ui::ControlId::CopyNameButton: return "CopyNameButton";
+    case ui::ControlId::NameBox: return "NameBox";
+    case ui::ControlId::ReleaseLabel: return "ReleaseLabel";
+  }
+  return "";
+}
+
+// What a click does, for the script to know where its result goes: the
+// name into the box, or the text onto the clipboard.
+std::string ClickAttribute(const ControlDescription& c) {
+  switch (c.click) {
+    case ui::ClickAction::None: return "";
+    case ui::ClickAction::AddColorCode: return " data-click=\"add\"";
+    case ui::ClickAction::CopyName: return " data-click=\"copy\"";
+  }
+  return "";
+}
+
+// The id, the control's number and role for the script, what a click on
+// it does, and what a screen reader says it is where its caption does not.
 std::string Common(const ControlDescription& c) {
-  std::string attributes =
-      " id=\"" + Name(c) + "\" data-control=\"" + std::to_string(static_cast<int>(c.id)) + "\"";
+  std::string attributes = " id=\"" + Name(c) + "\" data-control=\"" +
+                           std::to_string(static_cast<int>(c.id)) + "\" data-role=\"" +
+                           std::string(RoleName(c.id)) + "\"" + ClickAttribute(c);
   attributes += NameAttribute(c);
   // The focus starts at the first stop, scripts or not.
   if (c.id == ui::TabStops().front()) attributes += " autofocus";

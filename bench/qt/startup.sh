@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Start-up benchmark of the Linux program, by hand:
-#   bench/qt/startup_bench.sh BUILD_DIR [RUNS]
+#   bench/qt/startup.sh BUILD_DIR [RUNS]
 # BUILD_DIR is a build of this machine (build/host after scripts/test or
 # scripts/run). On an Xvfb display of its own, with Qt's xcb platform,
 # starts in turn the program's window (a benchmark build of the same window
@@ -15,9 +15,9 @@
 # bootstrap interval of their median, then each one's peak memory.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-build=${1:?usage: startup_bench.sh BUILD_DIR [RUNS]}
+build=${1:?usage: startup.sh BUILD_DIR [RUNS]}
 runs=${2:-61}
-[[ "$runs" =~ ^[0-9]+$ ]] && ((runs >= 15)) || { echo "usage: startup_bench.sh BUILD_DIR [RUNS], RUNS at least 15" >&2; exit 2; }
+[[ "$runs" =~ ^[0-9]+$ ]] && ((runs >= 15)) || { echo "usage: startup.sh BUILD_DIR [RUNS], RUNS at least 15" >&2; exit 2; }
 cmake --build "$build" --target bare_qt_window qt_peer_window qt_program_probe -j"$(nproc)" >/dev/null
 bench=$build/bench/qt
 

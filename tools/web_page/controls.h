@@ -7,7 +7,8 @@
 namespace kestrune::web {
 
 // The window's controls, each frame holding its own, in the order of their
-// tab indexes; every element carries data-control, its ControlId.
+// tab indexes; every element carries data-control, its ControlId, and
+// data-role, the ControlId's name; a button with a click carries data-click.
 std::string ControlsMarkup();
 
 // Place, size, stacking and font of every control.

@@ -68,10 +68,7 @@ std::string ColorRules() {
   }
   css += "@media (forced-colors:active){#client{background-color:Canvas;color:CanvasText}";
   for (const auto& c : ui::MainForm().controls) css += ForcedRule(c);
-  css +=
-      "#Combo1-list{background-color:Field;color:FieldText}"
-      "#Combo1-list>[aria-selected=true]{background-color:Highlight;color:HighlightText}}";
-  return css;
+  return css + "}";
 }
 
 }  // namespace kestrune::web

@@ -1,6 +1,6 @@
 // Writes the web page: one HTML file that holds the window laid out from its
 // description, its style, and the script with the compiled module inside it.
-//   kestrune_page OUTPUT.html STYLE.css MODULE.js SCRIPT.js...
+//   kestrune_page_writer OUTPUT.html STYLE.css MODULE.js SCRIPT.js...
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -9,8 +9,10 @@
 
 #include "colors.h"
 #include "controls.h"
+#include "error_text.h"
 #include "form_description.h"
 #include "html.h"
+#include "platform_error.h"
 #include "sha256.h"
 
 using namespace kestrune;
@@ -24,6 +26,19 @@ std::string ReadFile(const char* path) {
     std::exit(1);
   }
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The message for a failed start as the desktop programs word theirs, as
+// the attributes of the page's message that go before and after the
+// browser's words for why, which the script puts in between.
+std::string FailedStartAttributes() {
+  const std::string mark = "\x01";
+  const std::string text =
+      ui::ErrorText(PlatformError("Could not start the page", mark, 0), ui::kAfterFailedStart);
+  const std::size_t at = text.find(mark);
+  return " data-failed-start-before=\"" + web::Escaped(std::string_view(text).substr(0, at)) +
+         "\" data-failed-start-after=\"" + web::Escaped(std::string_view(text).substr(at + mark.size())) +
+         "\"";
 }
 
 std::string Digest(const std::string& text) {
@@ -61,15 +76,15 @@ int main(int argc, char** argv) {
   page += "<main>\n<div id=\"window\"><h1 id=\"caption\">" + title + "</h1>\n<div id=\"client\">" +
           web::ControlsMarkup() + "</div></div>\n";
   page +=
-      "<noscript><p class=\"notice\">This page needs JavaScript to add colours to a name and to copy "
+      "<noscript><p class=\"notice\">This page needs JavaScript to add colors to a name and to copy "
       "it: please allow scripts for it.</p></noscript>\n";
   page +=
       "<p id=\"needs\" class=\"notice\" hidden>This page needs a browser that runs WebAssembly to add "
-      "colours to a name and to copy it: please open it in a current browser.</p>\n";
+      "colors to a name and to copy it: please open it in a current browser.</p>\n";
   page +=
       "<dialog id=\"message\" role=\"alertdialog\" aria-labelledby=\"message-title\" "
-      "aria-describedby=\"message-text\"><h2 id=\"message-title\">" +
-      title +
+      "aria-describedby=\"message-text\"" +
+      FailedStartAttributes() + "><h2 id=\"message-title\">" + title +
       "</h2><p id=\"message-text\"></p><button type=\"button\" id=\"message-ok\">OK</button></dialog>\n";
   page += "</main>\n<script>" + script + "</script>\n</body>\n</html>\n";
 
