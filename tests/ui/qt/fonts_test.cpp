@@ -43,13 +43,13 @@ class FontsTest : public QObject {
     QFETCH(ui::ControlId, id);
     QFETCH(QString, described);
     QFETCH(QString, shown);
-    const ui::FontSpec& spec = ui::Describe(id).font;
-    const QFont font = FontFor(spec);
+    const ui::FontSpec& face = ui::Describe(id).font;
+    const QFont font = FontFor(face);
     QCOMPARE(font.family(), described);
     const QFontInfo resolved(font);
     QCOMPARE(resolved.family(), shown);
-    QCOMPARE(resolved.bold(), spec.weight >= 700);
-    QCOMPARE(resolved.italic(), spec.italic);
+    QCOMPARE(resolved.bold(), face.weight >= 700);
+    QCOMPARE(resolved.italic(), face.italic);
     QCOMPARE(resolved.pointSizeF(), 8.25);
   }
 
