@@ -12,17 +12,6 @@ namespace {
 
 using ui::ControlId;
 
-void PressAltF4() {
-  INPUT inputs[4]{};
-  const WORD keys[] = {VK_MENU, VK_F4, VK_F4, VK_MENU};
-  for (int i = 0; i < 4; ++i) {
-    inputs[i].type = INPUT_KEYBOARD;
-    inputs[i].ki.wVk = keys[i];
-    inputs[i].ki.dwFlags = i < 2 ? 0 : KEYEVENTF_KEYUP;
-  }
-  SendInput(4, inputs, sizeof(INPUT));
-}
-
 class CloseDuringFailureTest : public MainWindowTest {
  protected:
   // Pumps until the window has gone, for at most `milliseconds`.
@@ -54,7 +43,7 @@ TEST_F(CloseDuringFailureTest, CopyNameOnABusyClipboardThenCloseShowsTheFailureF
       std::thread closer([&] {
         if (c.close == Close::AltF4WhileRetrying) {
           Sleep(150);  // the click is being handled: its retries take 350 ms
-          PressAltF4();
+          SendKey(VK_F4, VK_MENU);  // Alt+F4
           return;
         }
         for (int i = 0; i < 200 && FindWindowW(L"#32770", L"Kestrune [~] Color Name Maker") == nullptr; ++i)

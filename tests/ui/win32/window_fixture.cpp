@@ -6,6 +6,22 @@
 
 namespace kestrune::win32::testing {
 
+void SendKey(WORD key, WORD modifier) {
+  std::vector<INPUT> inputs;
+  auto add = [&](WORD vk, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.dwFlags = flags;
+    inputs.push_back(input);
+  };
+  if (modifier != 0) add(modifier, 0);
+  add(key, 0);
+  add(key, KEYEVENTF_KEYUP);
+  if (modifier != 0) add(modifier, KEYEVENTF_KEYUP);
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
 void Pump(MainWindow& window, DWORD milliseconds) {
   const DWORD end = GetTickCount() + milliseconds;
   MSG message{};
@@ -223,31 +239,12 @@ void MainWindowTest::Open(const GdiObjects& gdi) {
 }
 
 void MainWindowTest::PressKey(WORD key, bool shift) {
-  std::vector<INPUT> inputs;
-  auto add = [&](WORD vk, DWORD flags) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = vk;
-    input.ki.dwFlags = flags;
-    inputs.push_back(input);
-  };
-  if (shift) add(VK_SHIFT, 0);
-  add(key, 0);
-  add(key, KEYEVENTF_KEYUP);
-  if (shift) add(VK_SHIFT, KEYEVENTF_KEYUP);
-  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  SendKey(key, shift ? VK_SHIFT : 0);
   Pump(100);
 }
 
 void MainWindowTest::PressWithControl(WORD key) {
-  INPUT inputs[4]{};
-  const WORD keys[] = {VK_CONTROL, key, key, VK_CONTROL};
-  for (int i = 0; i < 4; ++i) {
-    inputs[i].type = INPUT_KEYBOARD;
-    inputs[i].ki.wVk = keys[i];
-    inputs[i].ki.dwFlags = i < 2 ? 0 : KEYEVENTF_KEYUP;
-  }
-  SendInput(4, inputs, sizeof(INPUT));
+  SendKey(key, VK_CONTROL);
   Pump(100);
 }
 

@@ -21,6 +21,11 @@ namespace kestrune::win32::testing {
 // Runs the window's message loop for a while.
 void Pump(MainWindow& window, DWORD milliseconds = 100);
 
+// Presses and lets go `key` through the system's input queue, as from a
+// keyboard, with `modifier` (VK_SHIFT, VK_CONTROL, VK_MENU) held if any.
+// Safe from any thread: it waits for nothing.
+void SendKey(WORD key, WORD modifier = 0);
+
 std::wstring TextOf(HWND window);
 std::wstring ClassOf(HWND window);
 // A window's rectangle in the main window's client coordinates.
