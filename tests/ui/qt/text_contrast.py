@@ -12,6 +12,8 @@ part shows no text or reads below LEAST to 1.
 import sys
 from collections import Counter
 
+from contrast import contrast  # tests/ui/contrast.py, on PYTHONPATH
+
 
 def read_ppm(path):
     with open(path, "rb") as f:
@@ -32,19 +34,6 @@ def read_ppm(path):
         raise SystemExit(f"{path}: not an 8-bit binary PPM")
     width, height = int(fields[1]), int(fields[2])
     return width, height, data[at + 1:]
-
-
-def luminance(rgb):
-    def linear(c):
-        c /= 255
-        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
-    r, g, b = (linear(c) for c in rgb)
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b
-
-
-def contrast(a, b):
-    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
-    return (la + 0.05) / (lb + 0.05)
 
 
 def main():

@@ -11,23 +11,17 @@
 set -euo pipefail
 program=$1
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/desktop_lib.sh"
 
-source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/lib/desktop.sh"
-
-program_pid="" settings_pid=""
+settings_pid=""
 settings=$(mktemp)
 stop_all() {
   # The programs first, while their display still stands.
-  local pid
-  for pid in "$program_pid" "$settings_pid"; do
-    [ -n "$pid" ] || continue
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
+  stop_program
+  if [ -n "$settings_pid" ]; then
+    kill "$settings_pid" 2>/dev/null || true
+    wait "$settings_pid" 2>/dev/null || true
+  fi
   stop_virtual_display
   rm -f "$settings" "${shot:-}" "${shot:-}.ppm"
 }
@@ -47,10 +41,7 @@ serve_theme() {
 }
 serve_theme Adwaita
 # The theme only from the X settings: no desktop's own platform theme.
-env -u GTK_THEME -u XDG_CURRENT_DESKTOP QT_QPA_PLATFORM=xcb "$program" &
-program_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kestrune \[~\] Color Name Maker$' | head -n 1) ||
-  fail "the window did not appear"
+start_program "$program" -u GTK_THEME -u XDG_CURRENT_DESKTOP
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" = 465 ] && [ "$HEIGHT" = 278 ] || fail "window is ${WIDTH}x${HEIGHT}, not 465x278"
 
@@ -134,7 +125,7 @@ expect_colours "high contrast" "255,255,255" "255,255,255"
 # too; parts in client pixels, each inside its control.
 import -window root "$shot"
 convert "$shot" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$shot.ppm"
-python3 "$(dirname "${BASH_SOURCE[0]}")/text_contrast.py" "$shot.ppm" 7 \
+PYTHONPATH="$(dirname "${BASH_SOURCE[0]}")/.." PYTHONDONTWRITEBYTECODE=1 python3 "$(dirname "${BASH_SOURCE[0]}")/text_contrast.py" "$shot.ppm" 7 \
   "name frame caption:14,8,100,13" "typed name:19,27,60,14" "Copy Name:212,51,105,15" \
   "chooser's text:27,67,90,16" "Add:155,67,35,15" "release label:201,81,127,15" \
   "read-me frame caption:14,104,80,13" "read-me text:20,124,296,40" "legend frame caption:342,8,60,13" ||

@@ -4,6 +4,7 @@
 import unittest
 
 from browser import PageTest
+from contrast import contrast  # tests/ui/contrast.py, on PYTHONPATH
 
 CONTROLS = ["Text1", "Combo1", "Command1", "Command2", "Frame1", "Frame2", "Frame3", "Frame4"]
 
@@ -16,19 +17,6 @@ COLOURS = """const parse = (c) => c.match(/\\d+(\\.\\d+)?/g).slice(0, 3).map(Num
       out[id] = [parse(style.color), parse(getComputedStyle(back).backgroundColor)];
     }
     return out;"""
-
-
-def luminance(rgb):
-    def linear(c):
-        c /= 255
-        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
-    r, g, b = (linear(c) for c in rgb)
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b
-
-
-def contrast(a, b):
-    la, lb = luminance(a), luminance(b)
-    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
 
 
 class ColorsTest(PageTest):
