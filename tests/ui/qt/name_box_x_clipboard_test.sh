@@ -10,28 +10,16 @@
 set -euo pipefail
 program=$1
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/desktop_lib.sh"
 
-source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/lib/desktop.sh"
-
-program_pid=""
 stop_all() {
-  if [ -n "$program_pid" ]; then
-    kill "$program_pid" 2>/dev/null || true
-    wait "$program_pid" 2>/dev/null || true
-  fi
+  stop_program
   stop_virtual_display
 }
 trap stop_all EXIT
 start_virtual_display || fail "no X display"
 
-env -u GTK_THEME -u XDG_CURRENT_DESKTOP QT_QPA_PLATFORM=xcb "$program" &
-program_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kestrune \[~\] Color Name Maker$' | head -n 1) ||
-  fail "the window did not appear"
+start_program "$program" -u GTK_THEME -u XDG_CURRENT_DESKTOP
 eval "$(xdotool getwindowgeometry --shell "$window")"
 
 # No window manager, no title bar: client pixels start at the window's place.
