@@ -43,14 +43,33 @@ bool IsColorCode(QChar unit) {
   return unit.unicode() < 0x20 && unit != u'\t';
 }
 
+// What of `insertion` goes into `now` in place of the units from `start` to
+// `end`: the whole-character limit cuts its end, never the text around it.
+// Qt can hand over positions past the text (the caret after a Redo, a range
+// an input method names): each is taken within it.
+QString Fitting(const QString& now, const QString& insertion, qint64 start, qint64 end) {
+  const std::u16string text = ToU16String(now);
+  const auto from = static_cast<std::size_t>(std::clamp<qint64>(start, 0, now.size()));
+  const auto to = static_cast<std::size_t>(std::clamp<qint64>(end, static_cast<qint64>(from), now.size()));
+  std::u16string head = text.substr(0, from);
+  head += ToU16String(insertion);
+  const std::u16string_view kept = ui::HeadThatFits(head, std::u16string_view(text).substr(to));
+  return ToQString(kept.substr(std::min(from, kept.size())));
+}
+
 }  // namespace
 
 QValidator::State NameBoxValidator::validate(QString& input, int& position) const {
   std::u16string text = ToU16String(input);
   auto caret = static_cast<std::size_t>(std::clamp(position, 0, static_cast<int>(input.size())));
+  // A caret between the halves of a pair stands after it: the pair went in
+  // whole, and the limit takes it or leaves it whole.
+  if (caret > 0 && caret < text.size() && IsHighSurrogate(text[caret - 1]) && IsLowSurrogate(text[caret]))
+    ++caret;
   if (std::u16string ruled = ui::TextFromOutside(text); ruled != text) {
+    // The caret moves back by what the rule took out before it.
+    caret = std::min(ui::TextFromOutside(std::u16string_view(text).substr(0, caret)).size(), ruled.size());
     text = std::move(ruled);
-    caret = std::min(caret, text.size());
   }
   const std::u16string_view head = std::u16string_view(text).substr(0, caret);
   const std::u16string_view tail = std::u16string_view(text).substr(caret);
@@ -60,9 +79,9 @@ QValidator::State NameBoxValidator::validate(QString& input, int& position) cons
   // A text too long even after the caret (set from outside with the caret
   // at its start) is cut at its end, as the name is everywhere else.
   const std::u16string_view whole = ClipName(mended);
-  if (whole == ToU16String(input)) return Acceptable;
-  input = ToQString(whole);
+  // Qt keeps the position handed back even when the text stays.
   position = static_cast<int>(std::min(kept_head.size(), whole.size()));
+  if (whole != ToU16String(input)) input = ToQString(whole);
   return Acceptable;
 }
 
@@ -76,17 +95,39 @@ QString NameBoxEdit::FittingInsertion(const QString& text) const {
 }
 
 QString NameBoxEdit::FittingInsertion(const QString& text, int start, int end) const {
-  const std::u16string now = ToU16String(this->text());
-  std::u16string head = now.substr(0, static_cast<std::size_t>(start));
-  const std::size_t before = head.size();
-  head += ToU16String(text);
-  const std::u16string_view kept =
-      ui::HeadThatFits(head, std::u16string_view(now).substr(static_cast<std::size_t>(end)));
-  return ToQString(kept.substr(std::min(before, kept.size())));
+  return Fitting(this->text(), text, start, end);
+}
+
+bool NameBoxEdit::event(QEvent* event) {
+  // Painting changes nothing, and must not.
+  if (event->type() == QEvent::Paint) return QLineEdit::event(event);
+  KeepPositionsInText();
+  const bool handled = QLineEdit::event(event);
+  KeepPositionsInText();
+  return handled;
+}
+
+void NameBoxEdit::KeepPositionsInText() {
+  const int size = static_cast<int>(text().size());
+  const int caret = cursorPosition();
+  if (!hasSelectedText()) {
+    if (caret > size) setCursorPosition(size);
+    return;
+  }
+  const int start = selectionStart();
+  const int end = selectionEnd();
+  if (caret <= size && end <= size) return;
+  deselect();
+  if (start < size)
+    setSelection(start, size - start);
+  else
+    setCursorPosition(size);
 }
 
 void NameBoxEdit::InsertFromOutside(const QString& text) {
   if (isReadOnly()) return;
+  // The menu's Paste comes with no event of the box's own.
+  KeepPositionsInText();
   const QString fitting = FittingInsertion(ByTheRuleFromOutside(text));
   // As Qt's own paste: nothing to put in and nothing selected changes nothing.
   if (fitting.isEmpty() && !hasSelectedText()) return;
@@ -221,18 +262,28 @@ void NameBoxEdit::paintEvent(QPaintEvent* event) {
 
 void NameBoxEdit::inputMethodEvent(QInputMethodEvent* event) {
   const QString commit = event->commitString();
-  if (commit.isEmpty() || event->replacementLength() != 0) {
+  // Only the preedit changes, and the caret, which Qt keeps within the text.
+  if (commit.isEmpty() && event->replacementLength() == 0) {
     QLineEdit::inputMethodEvent(event);
     return;
   }
-  const QString fitting = FittingInsertion(commit);
-  if (fitting.size() == commit.size()) {
-    QLineEdit::inputMethodEvent(event);
-    return;
+  // Qt takes the selection out first, then replaces the units counted from
+  // the caret. A range past the text is cut to it: Qt would pad the text
+  // with spaces up to where the commit goes.
+  QString now = text();
+  qint64 caret = cursorPosition();
+  if (hasSelectedText()) {
+    caret = selectionStart();
+    now.remove(selectionStart(), selectionEnd() - selectionStart());
   }
+  const qint64 named = caret + event->replacementStart();
+  const qint64 start = std::clamp<qint64>(named, 0, now.size());
+  const qint64 end = std::clamp<qint64>(named + std::max(0, event->replacementLength()), start, now.size());
   QInputMethodEvent taken(event->preeditString(), event->attributes());
-  taken.setCommitString(fitting, event->replacementStart(), event->replacementLength());
+  taken.setCommitString(Fitting(now, commit, start, end), static_cast<int>(start - caret),
+                        static_cast<int>(end - start));
   QLineEdit::inputMethodEvent(&taken);
+  event->setAccepted(taken.isAccepted());
 }
 
 }  // namespace kestrune::qt

@@ -21,10 +21,13 @@ class NameBoxValidator final : public QValidator {
 
   // `position` is the caret after the change, at the end of what went in:
   // that is cut to what fits in whole characters, the text after the caret
-  // kept, and the caret put after what stays. A text holding what no name
-  // may (set whole from outside, as a screen reader does) is taken by the
-  // rule for text from outside first. Always Acceptable: the text is mended
-  // rather than refused, so the characters that fit go in.
+  // kept, and the caret put after what stays. Qt may hand a position past
+  // the text, or between the halves of a pair: it is taken within the text,
+  // after the pair. A text holding what no name may (set whole from
+  // outside, as a screen reader does) is taken by the rule for text from
+  // outside first, and the caret moves back by what the rule took out
+  // before it. Always Acceptable: the text is mended rather than refused,
+  // so the characters that fit go in.
   State validate(QString& input, int& position) const override;
 };
 
@@ -35,6 +38,7 @@ class NameBoxEdit final : public QLineEdit {
   explicit NameBoxEdit(QWidget* parent);
 
  protected:
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void dropEvent(QDropEvent* event) override;
@@ -53,8 +57,14 @@ class NameBoxEdit final : public QLineEdit {
   // Qt's own paste does but by the rule for text from outside and within the
   // limit: one step of the undo history.
   void InsertFromOutside(const QString& text);
-  // What of `text` goes in in place of the units from `start` to `end`.
+  // What of `text` goes in in place of the units from `start` to `end`, both
+  // taken within the text.
   QString FittingInsertion(const QString& text, int start, int end) const;
+  // Qt's line edit can leave its caret or selection past the end of its
+  // text (after a Redo, or a selection an input method named): before and
+  // after each event the box takes, they are brought back within it, so
+  // that neither a handler nor Qt's next insertion meets such a position.
+  void KeepPositionsInText();
   // Ends the step of the undo history that the next change would join.
   void EndUndoStep();
 };

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -125,6 +126,150 @@ class NameBoxTest : public QObject {
       QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box_);
       QVERIFY(accessible != nullptr);
       accessible->setText(QAccessible::Value, text);
+    }
+    QCOMPARE(box_->text(), after);
+  }
+
+  // The validator on its own: the caret Qt hands it is taken within the
+  // text, and moves back by what the rule for text from outside takes out
+  // before it; the limit then cuts what went in before the caret.
+  void validatorTakesTheCaretWithinTheTextAndMovesItByWhatTheRuleTook_data() {
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("caret");
+    QTest::newRow("caret past the end") << QStringLiteral("abc") << 10 << QStringLiteral("abc") << 3;
+    QTest::newRow("caret before the start") << QStringLiteral("a\tbc") << -5 << QStringLiteral("abc") << 0;
+    QTest::newRow("TAB before the caret") << QStringLiteral("a\tbc") << 3 << QStringLiteral("abc") << 2;
+    QTest::newRow("TAB after the caret") << QStringLiteral("ab\tc") << 2 << QStringLiteral("abc") << 2;
+    QTest::newRow("CR before the caret ends the line")
+        << QStringLiteral("ab\rcd") << 4 << QStringLiteral("ab") << 2;
+    QTest::newRow("lone half before the caret") << Units(
+                                                       u"a\xDE00"
+                                                       u"bc")
+                                                << 3 << QStringLiteral("abc") << 2;
+    QTest::newRow("caret between the halves of a pair") << "ab" + kGrin + "c" << 3 << "ab" + kGrin + "c" << 4;
+    // The rule takes two TABs out before the caret: what went in ends
+    // after the l, and the limit cuts there, not through the pair after it.
+    QTest::newRow("TABs before the caret, limit reached")
+        << "\t\tabcdefghijklm" + kGrin + "x" << 14 << "abcdefghijkm" + kGrin + "x" << 11;
+    QTest::newRow("caret inside a pair at the limit")
+        << "abcdefghijklm" + kGrin + "xy" << 14 << "abcdefghijklmxy" << 13;
+  }
+
+  void validatorTakesTheCaretWithinTheTextAndMovesItByWhatTheRuleTook() {
+    QFETCH(QString, input);
+    QFETCH(int, position);
+    QFETCH(QString, output);
+    QFETCH(int, caret);
+    const NameBoxValidator validator;
+    QCOMPARE(validator.validate(input, position), QValidator::Acceptable);
+    QCOMPARE(input, output);
+    QCOMPARE(position, caret);
+  }
+
+  // Positions an input method hands over, in and past the text: the commit
+  // and its replacement range, a range deleted, a selection named; then a
+  // character typed where the caret was left.
+  void inputMethodPositionsAreTakenWithinTheText_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<int>("replacement_start");
+    QTest::addColumn<int>("replacement_length");
+    QTest::addColumn<int>("selection_start");  // -1: none named
+    QTest::addColumn<int>("selection_length");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("after_typing");
+    const QString abc = QStringLiteral("abc");
+    QTest::newRow("commit past the end") << abc << 3 << "x" << 5 << 0 << -1 << 0 << "abcx"
+                                         << "abcxy";
+    QTest::newRow("commit replacing past the end") << abc << 1 << "x" << 1 << 10 << -1 << 0 << "abx"
+                                                   << "abxy";
+    QTest::newRow("commit replacing before the start") << abc << 1 << "x" << -5 << 2 << -1 << 0 << "xabc"
+                                                       << "xyabc";
+    QTest::newRow("commit replacing across the start") << abc << 1 << "x" << -2 << 2 << -1 << 0 << "xbc"
+                                                       << "xybc";
+    QTest::newRow("deleting past the end") << abc << 1 << "" << 0 << 10 << -1 << 0 << "a"
+                                           << "ay";
+    QTest::newRow("deleting beyond the end") << abc << 1 << "" << 5 << 1 << -1 << 0 << abc << "aybc";
+    QTest::newRow("commit at the limit replacing")
+        << "abcdefghijklmno" << 15 << "xyz!" << -3 << 3 << -1 << 0 << "abcdefghijklxyz"
+        << "abcdefghijklxyz";
+    QTest::newRow("selection past the end") << abc << 1 << "" << 0 << 0 << 1 << 10 << abc << "ay";
+    QTest::newRow("selection from past the end") << abc << 1 << "" << 0 << 0 << 10 << -8 << abc << "aby";
+    QTest::newRow("commit and a selection past it") << abc << 1 << "z" << 0 << 0 << 3 << 5 << "azbc"
+                                                    << "azby";
+  }
+
+  void inputMethodPositionsAreTakenWithinTheText() {
+    QFETCH(QString, before);
+    QFETCH(int, caret);
+    QFETCH(QString, commit);
+    QFETCH(int, replacement_start);
+    QFETCH(int, replacement_length);
+    QFETCH(int, selection_start);
+    QFETCH(int, selection_length);
+    QFETCH(QString, after);
+    QFETCH(QString, after_typing);
+    box_->setText(before);
+    box_->setCursorPosition(caret);
+    QList<QInputMethodEvent::Attribute> attributes;
+    if (selection_start >= 0)
+      attributes << QInputMethodEvent::Attribute(QInputMethodEvent::Selection, selection_start,
+                                                 selection_length);
+    QInputMethodEvent event(QString(), attributes);
+    event.setCommitString(commit, replacement_start, replacement_length);
+    QApplication::sendEvent(box_, &event);
+    QCOMPARE(box_->text(), after);
+    QVERIFY(box_->cursorPosition() <= box_->text().size());
+    QVERIFY(box_->selectionEnd() <= box_->text().size());
+    QTest::keyClick(box_, Qt::Key_Y);
+    QCOMPARE(box_->text(), after_typing);
+  }
+
+  // Qt's line edit leaves its caret past the end of the text after this
+  // Redo: what comes in next goes where the text ends.
+  void afterRedoWhatComesInGoesAtTheEnd_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("way");  // type, paste, drop, commit
+    QTest::addColumn<QString>("after");
+    for (const char* way : {"type", "paste", "drop", "commit"}) {
+      QTest::newRow(qPrintable(QStringLiteral("abc, %1").arg(way)))
+          << QStringLiteral("abc") << QString(way) << QStringLiteral("abca");
+      QTest::newRow(qPrintable(QStringLiteral("two lines, %1").arg(way)))
+          << QStringLiteral("xyz\r\nq") << QString(way) << QStringLiteral("xyza");
+    }
+  }
+
+  void afterRedoWhatComesInGoesAtTheEnd() {
+    QFETCH(QString, clipboard);
+    QFETCH(QString, way);
+    QFETCH(QString, after);
+    box_->clear();
+    Paste(clipboard);
+    QTest::keyClick(box_, Qt::Key_X);
+    QTest::keyClick(box_, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(box_, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(box_, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(box_->text(), after.left(3));
+    QVERIFY(box_->cursorPosition() <= box_->text().size());
+    if (way == "type") {
+      QTest::keyClick(box_, Qt::Key_A);
+    } else if (way == "paste") {
+      Paste(QStringLiteral("a"));
+    } else if (way == "drop") {
+      QMimeData data;
+      data.setText(QStringLiteral("a"));
+      const QPointF at(box_->width() - 5, box_->height() / 2);
+      QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(box_, &enter);
+      QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(box_, &drop);
+    } else {
+      QInputMethodEvent event;
+      event.setCommitString(QStringLiteral("a"));
+      QApplication::sendEvent(box_, &event);
     }
     QCOMPARE(box_->text(), after);
   }

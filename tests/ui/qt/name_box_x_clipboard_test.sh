@@ -3,8 +3,9 @@
 # pasted into the name box of the real program on a display of its own
 # (Xvfb, Qt's xcb platform) with Ctrl+V, Shift+Insert and the middle button,
 # and read back from the clipboard after Copy Name: only its first line goes
-# in, without TAB, colour codes kept, within the 15 units; and Ctrl+Z after a
-# clipped paste or a refused keystroke brings back the name before.
+# in, without TAB, colour codes kept, within the 15 units; Ctrl+Z after a
+# clipped paste or a refused keystroke brings back the name before; and
+# typing after Undo and Redo leaves the name sound and the program alive.
 #
 #   name_box_x_clipboard_test.sh PROGRAM
 set -euo pipefail
@@ -102,6 +103,25 @@ expect_name "refused keystroke" 'abcdefghijklmno'
 name_box
 xdotool key ctrl+z
 expect_name "undo after a refused keystroke" 'Hello'
+
+# Qt's line edit leaves its caret past the end of the text after this Redo:
+# the key typed next goes at the end, with no report and the program alive.
+# offered|the name after paste, x, undo twice, redo, a
+for case in 'abc|abca' 'xyz\r\nq|xyza'; do
+  IFS='|' read -r offered kept <<<"$case"
+  empty_name_box
+  offer clipboard "$offered"
+  xdotool key ctrl+v
+  xdotool type --delay 20 x
+  xdotool key ctrl+z ctrl+z ctrl+shift+z
+  xdotool type --delay 20 a
+  sleep 0.2
+  kill -0 "$program_pid" 2>/dev/null || fail "[$offered], undo, redo, typed: the program ended"
+  # A report box would be a second window of the program's title.
+  shown=$(xdotool search --onlyvisible --name '^Kestrune \[~\] Color Name Maker$' | wc -l)
+  [ "$shown" = 1 ] || fail "[$offered], undo, redo, typed: $shown windows, a failure was reported"
+  expect_name "[$offered], undo, redo, typed" "$kept"
+done
 
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
 echo "PASS"
