@@ -169,6 +169,23 @@ LRESULT OnSetText(HWND edit, WPARAM wparam, LPARAM lparam) {
   return Default(edit, message, wparam, lparam);
 }
 
+// Makes the box's `text` into `sound`, which keeps some of its units in
+// their order, by one replacement that can be undone: what lies between the
+// start and the end the two have in common. Next to the control's own last
+// change (Wine's Shift+Delete taking half a pair), the control adds it to
+// what Undo brings back, where a new text would empty the undo history.
+void Mend(HWND edit, std::u16string_view text, std::u16string_view sound) {
+  std::size_t same_start = 0;
+  while (same_start < sound.size() && text[same_start] == sound[same_start]) ++same_start;
+  std::size_t same_end = 0;
+  while (same_start + same_end < sound.size() &&
+         text[text.size() - 1 - same_end] == sound[sound.size() - 1 - same_end])
+    ++same_end;
+  Select(edit, same_start, text.size() - same_end);
+  const std::u16string kept(sound.substr(same_start, sound.size() - same_start - same_end));
+  Default(edit, EM_REPLACESEL, TRUE, Param(kept.c_str()));
+}
+
 // After any message: a text that is not sound (left by a path this subclass
 // does not know) is mended, each end of the selection kept after what stays
 // of the text before it; and an end of the selection between the halves of
@@ -183,7 +200,7 @@ void KeepWhole(HWND edit, Selection before) {
       return std::min(Sound({text.data(), std::min(at, text.size())}).size(), sound.size());
     };
     const Selection kept{place(after.start), place(after.end)};
-    Default(edit, WM_SETTEXT, 0, Param(sound.c_str()));
+    Mend(edit, text, sound);
     Select(edit, kept.start, kept.end);
     return;
   }
