@@ -144,10 +144,6 @@ LRESULT OnKeyDown(HWND edit, WPARAM key, LPARAM lparam) {
   return Default(edit, WM_KEYDOWN, key, lparam);
 }
 
-LRESULT OnSetText(HWND edit, WPARAM wparam, LPARAM lparam) {
-  return Default(edit, WM_SETTEXT, wparam, Param(Sound(TextParam(lparam)).c_str()));
-}
-
 // Out of line: inlined into the reporting wrapper below, its clean-ups
 // would cost the program file 240 bytes.
 [[gnu::noinline]] LRESULT HandleMessage(HWND edit, UINT message, WPARAM wparam, LPARAM lparam,
@@ -160,7 +156,6 @@ LRESULT OnSetText(HWND edit, WPARAM wparam, LPARAM lparam) {
       ReplaceSelection(edit, ui::TextFromOutside(HeldClipboard(edit).ReadPlainText()), TRUE);
       return 0;
     case EM_REPLACESEL: return ReplaceSelectionFromOutside(edit, TextParam(lparam), wparam);
-    case WM_SETTEXT: return OnSetText(edit, wparam, lparam);
     // The limit the box was made with is the name's, whoever asks for
     // another later (EM_LIMITTEXT is the same message).
     case EM_SETLIMITTEXT: return 0;
@@ -187,9 +182,11 @@ void Mend(HWND edit, std::u16string_view text, std::u16string_view sound) {
 }
 
 // After any message: a text that is not sound (left by a path this subclass
-// does not know) is mended, each end of the selection kept after what stays
-// of the text before it; and an end of the selection between the halves of
-// a pair goes to the pair's end. The caret goes on the way it moved from
+// does not know, or set whole by WM_SETTEXT, where the name operations
+// write a name they have clipped already and another program anything) is
+// mended, each end of the selection kept after what stays of the text
+// before it; and an end of the selection between the halves of a pair goes
+// to the pair's end. The caret goes on the way it moved from
 // `before`; a selection made at once (a click, EM_SETSEL) widens to whole
 // characters.
 void KeepWhole(HWND edit, Selection before) {
