@@ -44,6 +44,9 @@ RELEASE_TEST_PACKAGES=(desktop-file-utils appstream unzip debootstrap)
 # The web page: Debian's emscripten compiles it (and brings Node.js, which
 # runs the page's writer at build time).
 WEB_PACKAGES=(emscripten)
+# The fuzz targets: clang and its libFuzzer (the sanitizer build of the
+# host tests uses g++).
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # What the web page's tests drive it with: headless Chromium through
 # Selenium, from the system's Python, and the metric-compatible face the
 # page asks for after Arial. axe-core comes from npm (see

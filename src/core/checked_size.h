@@ -19,7 +19,8 @@ class SizeError : public std::exception {
   std::string what_;
 };
 
-// a * b, or SizeError saying that `what` of that size cannot be made.
+// a * b, or SizeError saying that `what` of that size cannot be made: when
+// the product does not fit, and for ints also when a or b is negative.
 std::size_t CheckedProduct(std::size_t a, std::size_t b, const char* what);
 int CheckedProduct(int a, int b, const char* what);
 

@@ -1,5 +1,7 @@
 #include "error_report.h"
 
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "error_text.h"
@@ -25,11 +27,58 @@ bool DropKeysPressedMeanwhile() {
   return close_asked;
 }
 
+// The report open over a window, hung on the window while its box is
+// shown. The box's own message loop goes on handling the window's messages
+// (another program may post a paste after paste on a busy clipboard): a
+// failure met meanwhile waits to be told after the box, once, instead of in
+// a box inside the box.
+struct OpenReport {
+  std::string shown;
+  std::optional<std::string> next;
+};
+
+constexpr wchar_t kOpenReportProperty[] = L"KestruneOpenReport";
+
+class OpenReportMark {
+ public:
+  OpenReportMark(HWND owner, OpenReport* report) : owner_(owner) {
+    if (owner_ != nullptr && !SetPropW(owner_, kOpenReportProperty, report)) owner_ = nullptr;
+  }
+  OpenReportMark(const OpenReportMark&) = delete;
+  OpenReportMark& operator=(const OpenReportMark&) = delete;
+  ~OpenReportMark() {
+    if (owner_ != nullptr) RemovePropW(owner_, kOpenReportProperty);
+  }
+
+ private:
+  HWND owner_;
+};
+
+// Keeps `text` to tell after the open report, unless it says the same or
+// another already waits; true when a report is open over `owner`.
+bool WaitForOpenReport(HWND owner, std::string_view text) {
+  auto* open = owner != nullptr ? static_cast<OpenReport*>(GetPropW(owner, kOpenReportProperty)) : nullptr;
+  if (open == nullptr) return false;
+  if (text != open->shown && !open->next) open->next.emplace(text);
+  return true;
+}
+
 }  // namespace
 
 void ShowError(HWND owner, std::string_view text) {
+  if (WaitForOpenReport(owner, text)) return;
   const bool close_asked = DropKeysPressedMeanwhile();
-  MessageBoxW(owner, Widen(text).c_str(), ToWide(ui::MainForm().title).c_str(), MB_OK | MB_ICONERROR);
+  OpenReport report{std::string(text), std::nullopt};
+  {
+    const OpenReportMark mark(owner, &report);
+    for (;;) {
+      MessageBoxW(owner, Widen(report.shown).c_str(), ToWide(ui::MainForm().title).c_str(),
+                  MB_OK | MB_ICONERROR);
+      if (!report.next) break;
+      report.shown = std::move(*report.next);
+      report.next.reset();
+    }
+  }
   // The close the user asked for comes once the failure has been seen.
   if (close_asked && owner != nullptr) PostMessageW(owner, WM_SYSCOMMAND, SC_CLOSE, 0);
 }

@@ -17,7 +17,9 @@ namespace kestrune::win32 {
 void ReportError(HWND owner, const std::exception& error, std::string_view afterwards);
 // Shows a failure's text (UTF-8) in an error box over `owner`, the main
 // window or none. Keys pressed before the box appears do not answer it; an
-// Alt+F4 among them closes `owner` once the box has been answered.
+// Alt+F4 among them closes `owner` once the box has been answered. One box
+// at a time over a window: a failure met while one is open is told once it
+// has been answered, and not at all when it says the same.
 void ShowError(HWND owner, std::string_view text);
 
 // The failure waiting to be told to the user, at most one at a time.

@@ -144,10 +144,6 @@ LRESULT OnKeyDown(HWND edit, WPARAM key, LPARAM lparam) {
   return Default(edit, WM_KEYDOWN, key, lparam);
 }
 
-LRESULT OnSetText(HWND edit, WPARAM wparam, LPARAM lparam) {
-  return Default(edit, WM_SETTEXT, wparam, Param(Sound(TextParam(lparam)).c_str()));
-}
-
 // Out of line: inlined into the reporting wrapper below, its clean-ups
 // would cost the program file 240 bytes.
 [[gnu::noinline]] LRESULT HandleMessage(HWND edit, UINT message, WPARAM wparam, LPARAM lparam,
@@ -160,7 +156,6 @@ LRESULT OnSetText(HWND edit, WPARAM wparam, LPARAM lparam) {
       ReplaceSelection(edit, ui::TextFromOutside(HeldClipboard(edit).ReadPlainText()), TRUE);
       return 0;
     case EM_REPLACESEL: return ReplaceSelectionFromOutside(edit, TextParam(lparam), wparam);
-    case WM_SETTEXT: return OnSetText(edit, wparam, lparam);
     // The limit the box was made with is the name's, whoever asks for
     // another later (EM_LIMITTEXT is the same message).
     case EM_SETLIMITTEXT: return 0;
@@ -169,10 +164,29 @@ LRESULT OnSetText(HWND edit, WPARAM wparam, LPARAM lparam) {
   return Default(edit, message, wparam, lparam);
 }
 
+// Makes the box's `text` into `sound`, which keeps some of its units in
+// their order, by one replacement that can be undone: what lies between the
+// start and the end the two have in common. Next to the control's own last
+// change (Wine's Shift+Delete taking half a pair), the control adds it to
+// what Undo brings back, where a new text would empty the undo history.
+void Mend(HWND edit, std::u16string_view text, std::u16string_view sound) {
+  std::size_t same_start = 0;
+  while (same_start < sound.size() && text[same_start] == sound[same_start]) ++same_start;
+  std::size_t same_end = 0;
+  while (same_start + same_end < sound.size() &&
+         text[text.size() - 1 - same_end] == sound[sound.size() - 1 - same_end])
+    ++same_end;
+  Select(edit, same_start, text.size() - same_end);
+  const std::u16string kept(sound.substr(same_start, sound.size() - same_start - same_end));
+  Default(edit, EM_REPLACESEL, TRUE, Param(kept.c_str()));
+}
+
 // After any message: a text that is not sound (left by a path this subclass
-// does not know) is mended, each end of the selection kept after what stays
-// of the text before it; and an end of the selection between the halves of
-// a pair goes to the pair's end. The caret goes on the way it moved from
+// does not know, or set whole by WM_SETTEXT, where the name operations
+// write a name they have clipped already and another program anything) is
+// mended, each end of the selection kept after what stays of the text
+// before it; and an end of the selection between the halves of a pair goes
+// to the pair's end. The caret goes on the way it moved from
 // `before`; a selection made at once (a click, EM_SETSEL) widens to whole
 // characters.
 void KeepWhole(HWND edit, Selection before) {
@@ -183,7 +197,7 @@ void KeepWhole(HWND edit, Selection before) {
       return std::min(Sound({text.data(), std::min(at, text.size())}).size(), sound.size());
     };
     const Selection kept{place(after.start), place(after.end)};
-    Default(edit, WM_SETTEXT, 0, Param(sound.c_str()));
+    Mend(edit, text, sound);
     Select(edit, kept.start, kept.end);
     return;
   }

@@ -24,22 +24,6 @@ constexpr wchar_t kHigh = 0xD83D, kLow = 0xDE00;  // its halves
 // The pair's halves at 2 and 3: position 3 stands between them.
 const std::wstring kPairInside = L"ab" + kGrin + L"cd";
 
-// What the box may hold at any time: at most 15 units, no line end, TAB or
-// NUL, and every surrogate half in a pair.
-::testing::AssertionResult IsSound(const std::wstring& text) {
-  if (text.size() > 15) return ::testing::AssertionFailure() << text.size() << " units";
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const wchar_t unit = text[i];
-    if (unit == L'\r' || unit == L'\n' || unit == L'\t' || unit == L'\0')
-      return ::testing::AssertionFailure() << "unit " << int{unit} << " at " << i;
-    const bool high = unit >= 0xD800 && unit <= 0xDBFF, low = unit >= 0xDC00 && unit <= 0xDFFF;
-    const bool low_next = i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
-    if (low || (high && !low_next)) return ::testing::AssertionFailure() << "a lone half at " << i;
-    if (high) ++i;
-  }
-  return ::testing::AssertionSuccess();
-}
-
 class NameBoxTest : public MainWindowTest {
  protected:
   HWND Box() const { return Get(ControlId::NameBox); }
@@ -147,6 +131,15 @@ TEST_F(NameBoxTest, TextFromOutsideGoesInByOneRuleOnEveryWayIn) {
       {"CR ends it", L"x\ry\tz", L"x"},
       {"LF ends it", L"Bob\nsecond", L"Bob"},
       {"NUL ends it", std::wstring(L"ab\0cd", 5), L"ab"},
+      {"NEL ends it",
+       L"ab\x85"
+       L"cd",
+       L"ab"},
+      {"line and paragraph separators end it",
+       L"a\x2028"
+       L"b\x2029"
+       L"c",
+       L"a"},
       {"TAB dropped", L"a\tb", L"ab"},
       {"lone halves dropped", std::wstring{L'a', kLow, L'b', kHigh, L'c'}, L"abc"},
       {"pairs kept", kGrin + L"b" + kGrin, kGrin + L"b" + kGrin},
@@ -251,6 +244,13 @@ TEST_F(NameBoxTest, KeysKeepTheCaretAndSelectionOnWholeCharacters) {
       // Shift+Delete, a key the name box leaves to it: the half it leaves is
       // mended away, the caret kept where the pair stood.
       {"a half left by the control's own key is mended", kPairInside, 4, {kShiftDel}, L"", L"abcd", {2, 2}},
+      {"and the mend keeps what undo brings back",
+       kPairInside,
+       4,
+       {kShiftDel, kUndo},
+       L"",
+       kPairInside,
+       {2, 4}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -304,7 +304,7 @@ TEST_F(NameBoxTest, MouseSelectsWholeCharacters) {
   const Range dragged = Selection();
   EXPECT_TRUE(dragged == Range(0, 2) || dragged == Range(0, 4)) << dragged.first << ", " << dragged.second;
   TypeText(L"x");
-  EXPECT_TRUE(IsSound(Text())) << "typed over the selection";
+  EXPECT_TRUE(IsSoundName(Text())) << "typed over the selection";
 }
 
 TEST_F(NameBoxTest, SelectionSetFromOutsideStandsOnWholeCharacters) {
@@ -365,9 +365,9 @@ TEST_F(NameBoxTest, ForgedMessagesLeaveASoundNameAndNoFailure) {
   SendMessageW(Box(), EM_SETSEL, 0, -1);
   TypeText(L"z");
   SendMessageW(Box(), EM_UNDO, 0, 0);
-  EXPECT_TRUE(IsSound(Text())) << "after EM_UNDO";
+  EXPECT_TRUE(IsSoundName(Text())) << "after EM_UNDO";
   SendMessageW(Box(), WM_UNDO, 0, 0);
-  EXPECT_TRUE(IsSound(Text())) << "after WM_UNDO";
+  EXPECT_TRUE(IsSoundName(Text())) << "after WM_UNDO";
   const std::wstring held = Text();
   Click(ControlId::CopyNameButton);
   EXPECT_EQ(ClipboardText(), held);

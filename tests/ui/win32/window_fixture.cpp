@@ -104,6 +104,21 @@ int ScreenDpi() {
   return dpi;
 }
 
+::testing::AssertionResult IsSoundName(const std::wstring& text) {
+  if (text.size() > 15) return ::testing::AssertionFailure() << text.size() << " units";
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const wchar_t unit = text[i];
+    if (unit == L'\r' || unit == L'\n' || unit == L'\t' || unit == L'\0' || unit == 0x85 || unit == 0x2028 ||
+        unit == 0x2029)
+      return ::testing::AssertionFailure() << "unit " << int{unit} << " at " << i;
+    const bool high = unit >= 0xD800 && unit <= 0xDBFF, low = unit >= 0xDC00 && unit <= 0xDFFF;
+    const bool low_next = i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+    if (low || (high && !low_next)) return ::testing::AssertionFailure() << "a lone half at " << i;
+    if (high) ++i;
+  }
+  return ::testing::AssertionSuccess();
+}
+
 std::optional<std::wstring> ClipboardText() {
   for (int attempt = 0; attempt < 20 && !OpenClipboard(nullptr); ++attempt) Sleep(25);
   std::optional<std::wstring> text;

@@ -41,6 +41,11 @@ Image CaptureScreen(HWND window);
 // program aware of resolutions. Wine shows one screen, at the system's.
 int ScreenDpi();
 
+// What the name box may hold at any time: at most 15 units, no line end
+// (CR, LF, NUL, NEL, LINE or PARAGRAPH SEPARATOR), no TAB, and every
+// surrogate half in a pair.
+::testing::AssertionResult IsSoundName(const std::wstring& text);
+
 std::optional<std::wstring> ClipboardText();
 void SetClipboardText(const std::wstring& text);
 
