@@ -12,13 +12,22 @@ constexpr bool IsSeparator(char16_t unit) {
   return unit <= u' ';
 }
 
+// Where a line ends: CR and LF, NUL (where a C string ends), and Unicode's
+// own line ends, NEL and the line and paragraph separators, which editors
+// and Unicode's line-break rules take as line ends too. VT and FF are
+// colour codes here, not line ends.
+constexpr bool EndsTheLine(char16_t unit) {
+  return unit == u'\r' || unit == u'\n' || unit == u'\0' || unit == u'\u0085' || unit == u'\u2028' ||
+         unit == u'\u2029';
+}
+
 }  // namespace
 
 std::u16string TextFromOutside(std::u16string_view text) {
   std::u16string kept;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t unit = text[i];
-    if (unit == u'\r' || unit == u'\n' || unit == u'\0') break;
+    if (EndsTheLine(unit)) break;
     if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
       kept += unit;  // a pair goes in whole
       ++i;

@@ -12,10 +12,11 @@ namespace kestrune::ui {
 
 // What of a text from outside the box (a paste, a drop, a text another
 // program or a screen reader sets) may go into the name: its first line
-// only, up to the first CR, LF or NUL, without TAB and without any lone
+// only, up to the first CR, LF, NUL, NEL (U+0085), LINE SEPARATOR (U+2028)
+// or PARAGRAPH SEPARATOR (U+2029), without TAB and without any lone
 // surrogate half. One line of a configuration file carries none of them.
-// The colour codes stay, so that a name that has colours can be pasted. The
-// limit applies afterwards.
+// The colour codes (VT and FF among them) stay, so that a name that has
+// colours can be pasted. The limit applies afterwards.
 std::u16string TextFromOutside(std::u16string_view text);
 
 // What stays of `head`, the box's text up to the caret once something has
