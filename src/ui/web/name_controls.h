@@ -25,11 +25,17 @@ class NameBox final : public kestrune::NameBox {
  public:
   explicit NameBox(std::u16string_view name) : name_(name) {}
   std::u16string ReadName() override { return name_; }
-  void WriteName(std::u16string_view name) override { name_ = name; }
+  void WriteName(std::u16string_view name) override {
+    name_ = name;
+    written_ = true;
+  }
   const std::u16string& name() const { return name_; }
+  // Whether an operation wrote a name for the box to show.
+  bool written() const { return written_; }
 
  private:
   std::u16string name_;
+  bool written_ = false;
 };
 
 }  // namespace kestrune::web
