@@ -20,6 +20,9 @@ FROM_OUTSIDE = [
     ("no tabs", "a\tb\tc", "abc"),
     ("no lone surrogate half", "a\ud800b\udc00c", "abc"),
     ("up to a NUL", "ab\u0000cd", "ab"),
+    ("up to a NEL", "ab\u0085cd", "ab"),
+    ("up to a line separator", "a\tb\u2028cd", "ab"),
+    ("up to a paragraph separator", "ab\u2029cd", "ab"),
     ("colour codes kept", "a\u0002b\u001fc", "a\u0002b\u001fc"),
 ]
 
