@@ -131,6 +131,17 @@ class NameBoxTest(PageTest):
                         "document.getElementById('Text1'), String.fromCharCode.apply(null, arguments[0]))",
                         units(text))
 
+    def test_the_text_after_the_caret_is_mended_too(self):
+        b = self.browser
+        b.element("Text1").click()
+        # The box holds a TAB after the caret, from a write with no event;
+        # a script's editing command then inserts before it.
+        self.behind_the_back("ab\tc" + GRIN + "d")
+        b.js("const box = document.getElementById('Text1'); box.setSelectionRange(1, 1);"
+             "document.execCommand('insertText', false, 'x')")
+        self.assertEqual(b.name(), "axbc" + GRIN + "d")
+        self.assertEqual(b.js("return document.getElementById('Text1').selectionStart"), 2)
+
     def test_add_and_copy_name_take_what_the_rule_keeps_of_a_script_set(self):
         b = self.browser
         for road in (self.behind_the_back, self.script):
