@@ -44,8 +44,8 @@ std::string_view RoleName(ui::ControlId id) {
   return "";
 }
 
-// What a click does, for the script to know where its result goes: the
-// name into the box, or the text onto the clipboard.
+// What a click does, marking a button the script connects to the compiled
+// click, which says where its result goes.
 std::string ClickAttribute(const ControlDescription& c) {
   switch (c.click) {
     case ui::ClickAction::None: return "";

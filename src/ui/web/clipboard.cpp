@@ -6,16 +6,19 @@ namespace kestrune::web {
 // comes to emptying the text to be written.
 class Clipboard::Session final : public ClipboardSession {
  public:
-  explicit Session(std::u16string& text) : text_(text) {}
-  void Empty() override { text_.clear(); }
-  void SetPlainText(std::u16string_view text) override { text_ = text; }
+  explicit Session(Clipboard& clipboard) : clipboard_(clipboard) {}
+  void Empty() override { clipboard_.text_.clear(); }
+  void SetPlainText(std::u16string_view text) override {
+    clipboard_.text_ = text;
+    clipboard_.holds_text_ = true;
+  }
 
  private:
-  std::u16string& text_;
+  Clipboard& clipboard_;
 };
 
 std::unique_ptr<ClipboardSession> Clipboard::Open() {
-  return std::make_unique<Session>(text_);
+  return std::make_unique<Session>(*this);
 }
 
 }  // namespace kestrune::web

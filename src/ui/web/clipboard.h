@@ -19,10 +19,13 @@ class Clipboard final : public kestrune::Clipboard {
 
   // What the last session left for the browser to write; empty after Empty().
   const std::u16string& text() const { return text_; }
+  // Whether a session put a text on it, for the browser to write.
+  bool holds_text() const { return holds_text_; }
 
  private:
   class Session;
   std::u16string text_;
+  bool holds_text_ = false;
 };
 
 }  // namespace kestrune::web

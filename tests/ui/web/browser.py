@@ -26,6 +26,13 @@ PAGE = os.environ.get("KESTRUNE_WEB_PAGE", "")
 GRIN = "\U0001F600"  # a character outside the BMP: a surrogate pair
 
 
+def units(text):
+    """The UTF-16 units of `text`, for a script to build it from: WebDriver
+    carries no lone surrogate half in a string."""
+    data = text.encode("utf-16-le", "surrogatepass")
+    return [data[i] | data[i + 1] << 8 for i in range(0, len(data), 2)]
+
+
 class Browser:
     def __init__(self, device_scale=1.0, width=640, height=480, clipboard="granted", forced_colors=False,
                  before_page=None, url=None):
@@ -83,7 +90,11 @@ class Browser:
         return ActionChains(self.driver)
 
     def name(self):
-        return self.js("return document.getElementById('Text1').value")
+        """The name box's text, from its UTF-16 units: WebDriver carries no
+        lone surrogate half in a string."""
+        units = self.js("const text = document.getElementById('Text1').value;"
+                        "return Array.from({length: text.length}, (_, i) => text.charCodeAt(i));")
+        return b"".join(unit.to_bytes(2, "little") for unit in units).decode("utf-16-le", "surrogatepass")
 
     def chooser_text(self):
         return self.js("return document.getElementById('Combo1').value")

@@ -4,16 +4,9 @@ composition, autofill, a script. Ctrl+Backspace deletes by the word rule.
 A code character shows as a mark."""
 import unittest
 
-from browser import GRIN, Keys, PageTest
+from browser import GRIN, Keys, PageTest, units
 
 FOURTEEN = "abcdefghijklmn"
-
-
-def units(text):
-    """The UTF-16 units of `text`, for a script to build it from: WebDriver
-    carries no lone surrogate half in a string."""
-    data = text.encode("utf-16-le", "surrogatepass")
-    return [data[i] | data[i + 1] << 8 for i in range(0, len(data), 2)]
 
 # What goes in, into an empty box, and what the box then holds.
 FROM_OUTSIDE = [
@@ -27,6 +20,9 @@ FROM_OUTSIDE = [
     ("no tabs", "a\tb\tc", "abc"),
     ("no lone surrogate half", "a\ud800b\udc00c", "abc"),
     ("up to a NUL", "ab\u0000cd", "ab"),
+    ("up to a NEL", "ab\u0085cd", "ab"),
+    ("up to a line separator", "a\tb\u2028cd", "ab"),
+    ("up to a paragraph separator", "ab\u2029cd", "ab"),
     ("colour codes kept", "a\u0002b\u001fc", "a\u0002b\u001fc"),
 ]
 
@@ -88,6 +84,107 @@ class NameBoxTest(PageTest):
                     path(text)
                     self.browser.wait_for("return true")
                     self.assertEqual(self.browser.name(), kept)
+
+    def commit(self, text):
+        """An input method composes `text`, then commits it."""
+        b = self.browser
+        b.cdp("Input.imeSetComposition", {"text": text, "selectionStart": len(text), "selectionEnd": len(text)})
+        b.cdp("Input.insertText", {"text": text})
+
+    def script_inserts(self, text):
+        self.browser.js("document.execCommand('insertText', false, String.fromCharCode.apply(null, arguments[0]))",
+                        units(text))
+
+    def test_undo_and_redo_bring_back_the_texts_the_user_saw(self):
+        b = self.browser
+        # After `typed`, something goes in by a road the page cannot refuse
+        # beforehand and is mended; then Ctrl+Z, Ctrl+Y, Ctrl+Z, Ctrl+Y. The
+        # texts the box holds after each: never the text before it was
+        # mended, never a second copy. The browser takes typing and what an
+        # input method or a script inserts right after it as one step of its
+        # history.
+        cases = [
+            ("an input method's TAB", "Kes", lambda: self.commit("a\tb"), ["Kesab", "", "Kesab", "", "Kesab"]),
+            ("an input method's NUL", "Kes", lambda: self.commit("x\0y"), ["Kesx", "", "Kesx", "", "Kesx"]),
+            ("a script's lone halves", "", lambda: self.script_inserts("cd\ud800ef\udc00gh"),
+             ["cdefgh", "", "cdefgh", "", "cdefgh"]),
+            ("a script's lone halves after typing", "Kes", lambda: self.script_inserts("cd\ud800ef\udc00gh"),
+             ["Kescdefgh", "", "Kescdefgh", "", "Kescdefgh"]),
+            ("a drop of two lines", "", lambda: self.drop("Drop\tMe\nline2"), ["DropMe", "", "DropMe", "", "DropMe"]),
+            ("a drop after typing", "Kes", lambda: self.drop("Drop\tMe\nline2"),
+             ["KesDropMe", "Kes", "KesDropMe", "Kes", "KesDropMe"]),
+        ]
+        for what, typed, put_in, expected in cases:
+            with self.subTest(what):
+                self.setUp()
+                b.element("Text1").send_keys(typed)
+                put_in()
+                seen = [b.name()]
+                for key in "zyzy":
+                    b.press_with(Keys.CONTROL, key)
+                    seen.append(b.name())
+                self.assertEqual(seen, expected)
+
+    def behind_the_back(self, text):
+        """Another script on the page sets the value with no event."""
+        self.browser.js("Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call("
+                        "document.getElementById('Text1'), String.fromCharCode.apply(null, arguments[0]))",
+                        units(text))
+
+    def test_the_text_after_the_caret_is_mended_too(self):
+        b = self.browser
+        b.element("Text1").click()
+        # The box holds a TAB after the caret, from a write with no event;
+        # a script's editing command then inserts before it.
+        self.behind_the_back("ab\tc" + GRIN + "d")
+        b.js("const box = document.getElementById('Text1'); box.setSelectionRange(1, 1);"
+             "document.execCommand('insertText', false, 'x')")
+        self.assertEqual(b.name(), "axbc" + GRIN + "d")
+        self.assertEqual(b.js("return document.getElementById('Text1').selectionStart"), 2)
+
+    def test_add_and_copy_name_take_what_the_rule_keeps_of_a_script_set(self):
+        b = self.browser
+        for road in (self.behind_the_back, self.script):
+            with self.subTest(road=road.__name__):
+                self.setUp()
+                b.put_on_clipboard("untouched")
+                road("auto\tfill\0name-that-is-long")
+                b.element("Command2").click()
+                b.wait_for("return true")
+                self.assertEqual(b.clipboard(), "autofill")
+                b.set_chooser("02. Bright Red")
+                b.element("Command1").click()
+                self.assertEqual(b.name(), "autofill\u0002")
+
+    def test_a_text_written_from_outside_starts_the_history_afresh(self):
+        b = self.browser
+
+        def add():
+            b.set_chooser("02. Bright Red")
+            b.element("Command1").click()
+
+        # The box holds "abc" typed, then a text from outside: Add's, a
+        # script's through the box, or one written behind its back, which the
+        # box takes when it gets the focus. Undo and Redo then never bring
+        # back steps that were made on another text.
+        for what, write, shown in (("Add", add, "abc\u0002"),
+                                   ("a script", lambda: self.script("x\ty"), "xy"),
+                                   ("behind the box's back", lambda: self.behind_the_back("x\ty"), "xy")):
+            with self.subTest(what):
+                self.setUp()
+                box = b.element("Text1")
+                box.send_keys("abc")
+                write()
+                box.click()
+                seen = [b.name()]
+                for key in "zy":
+                    b.press_with(Keys.CONTROL, key)
+                    seen.append(b.name())
+                box.send_keys("d")
+                seen.append(b.name())
+                b.press_with(Keys.CONTROL, "z")
+                seen.append(b.name())
+                self.assertEqual(seen, [shown, shown, shown, shown + "d", shown])
 
     def test_what_goes_in_keeps_the_text_after_the_caret(self):
         b = self.browser

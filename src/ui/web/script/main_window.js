@@ -6,20 +6,20 @@ function MainWindow(form, rules, nameBox, chooser, report) {
   form.querySelectorAll("[data-control]").forEach((element) => controls.set(Number(element.dataset.control), element));
   const idOf = (element) => (element && element.dataset.control !== undefined ? Number(element.dataset.control) : -1);
 
-  // The button's data-click says where the result goes: "add" leaves the
-  // name to show, "copy" the text for the clipboard.
-  function click(control, action) {
+  // The compiled click says where its result goes; the button's data-click
+  // only marks a button that has one.
+  function click(control) {
     const result = rules.click(control, chooser.read(), nameBox.read());
-    if (action === "add") {
-      nameBox.write(result);
-    } else {
-      WriteClipboard(result).catch((error) =>
+    if (result.goesTo === "nameBox") {
+      nameBox.write(result.text);
+    } else if (result.goesTo === "clipboard") {
+      WriteClipboard(result.text).catch((error) =>
         report.show(rules.clipboardErrorText(error && error.message ? error.message : "")));
     }
   }
   for (const [control, element] of controls)
     if (element.localName === "button" && element.dataset.click)
-      element.addEventListener("click", () => click(control, element.dataset.click));
+      element.addEventListener("click", () => click(control));
 
   form.addEventListener("keydown", (event) => {
     if (event.key === "Enter" && event.target.localName === "button") event.preventDefault();

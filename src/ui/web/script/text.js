@@ -38,16 +38,25 @@ function CompiledRules(module) {
   const nameUnits = module._NameMaxUnits();
   return {
     chooserRow: (text) => withTexts([text], 0, ([t]) => module._ChooserRow(t, text.length)),
-    // What the click on `control` leaves: the new name after Add, the text
-    // for the clipboard after Copy Name.
+    // What the click on `control` leaves, and where it goes, as the
+    // compiled click says: { goesTo: "nameBox", text: the name to show }
+    // after Add, { goesTo: "clipboard", text } after Copy Name, else
+    // { goesTo: null }.
     click(control, chooser, name) {
+      const places = [null, "nameBox", "clipboard"]; // ClickControl's ResultPlace
       let capacity = Math.max(nameUnits, name.length) + 1;
       for (;;) {
         const result = withTexts([chooser, name], capacity, ([c, n], out) => {
-          const length = module._ClickControl(control, c, chooser.length, n, name.length, out, capacity);
-          return length <= capacity ? read(out, length) : length;
+          const length = module._malloc(4);
+          try {
+            const place = module._ClickControl(control, c, chooser.length, n, name.length, out, capacity, length);
+            const units = new Uint32Array(module.HEAPU32.buffer, length, 1)[0];
+            return units <= capacity ? { goesTo: places[place], text: read(out, units) } : units;
+          } finally {
+            module._free(length);
+          }
         });
-        if (typeof result === "string") return result;
+        if (typeof result === "object") return result;
         capacity = result;
       }
     },
