@@ -18,7 +18,7 @@ runs=${1:-61}
 [[ "$runs" =~ ^[0-9]+$ ]] && ((runs >= 15)) || { echo "usage: startup.sh [RUNS], RUNS at least 15" >&2; exit 2; }
 
 ensure_packages "${HOST_PACKAGES[@]}" "${WEB_PACKAGES[@]}" "${WEB_TEST_PACKAGES[@]}"
-build_web_page "$root" "$root/build/web" >/dev/null
+build_web_page "$root" web >/dev/null
 cmake -S "$root" -B "$root/build/bench-web" -DKESTRUNE_BUILD_QT=OFF \
   -DKESTRUNE_WEB_PAGE="$root/build/web/$WEB_PAGE_IN_BUILD" >/dev/null
 cmake --build "$root/build/bench-web" --target legend_picture -j"${KESTRUNE_JOBS:-$(nproc)}" >/dev/null

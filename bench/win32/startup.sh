@@ -20,13 +20,14 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 source "$root/scripts/lib/packages.sh"
 source "$root/scripts/lib/desktop.sh"
+source "$root/scripts/lib/presets.sh"
 runs=${1:-61}
 [[ "$runs" =~ ^[0-9]+$ ]] && ((runs >= 15)) || { echo "usage: startup.sh [RUNS], RUNS at least 15" >&2; exit 2; }
 
 ensure_packages "${WINDOWS_PACKAGES[@]}" "${DESKTOP_TEST_PACKAGES[@]}" cmake
 build=$root/build/win32
-cmake -S "$root" -B "$build" --toolchain "$root/cmake/mingw-i686.cmake" -DKESTRUNE_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" >/dev/null
+configure_preset "$root" windows >/dev/null
+(cd "$root" && cmake --build --preset windows -j"${KESTRUNE_JOBS:-$(nproc)}") >/dev/null
 bench=$build/bench/win32
 
 work=$(mktemp -d)

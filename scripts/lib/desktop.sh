@@ -40,37 +40,75 @@ stop_virtual_display() {
 # A fresh Wine prefix in a temporary folder, quiet and without the offers
 # to install Mono and Gecko. Given a winecfg version name (winxp, win7,
 # win10, ...), it reports that Windows version; else Wine's default.
+# Where KESTRUNE_WINE_PREFIX_CACHE names a folder (scripts/test: build/
+# wine-prefixes), the prefix is a copy of one made there once and kept
+# untouched: a copy takes a fraction of a second, a new prefix about 10 s.
 prepare_wine_prefix() {
   export WINEPREFIX
   WINEPREFIX=$(mktemp -d -p "${TMPDIR:-/tmp}" kestrune-wine.XXXXXX) || return
   export WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml="
-  wineboot --init >/dev/null 2>&1 || return
-  wineserver --wait || return
-  if [ -n "${1:-}" ]; then
-    winecfg -v "$1" || return
-    wineserver --wait
+  if [ -n "${KESTRUNE_WINE_PREFIX_CACHE:-}" ]; then
+    copy_wine_prefix "$(cached_wine_prefix "${1:-}")" "$WINEPREFIX"
+  else
+    make_wine_prefix "$WINEPREFIX" "${1:-}"
   fi
 }
 
+# make_wine_prefix FOLDER [VERSION]: a new prefix in FOLDER.
+make_wine_prefix() {
+  WINEPREFIX=$1 wineboot --init >/dev/null 2>&1 || return
+  WINEPREFIX=$1 wineserver --wait || return
+  [ -n "${2:-}" ] || return 0
+  WINEPREFIX=$1 winecfg -v "$2" || return
+  WINEPREFIX=$1 wineserver --wait
+}
+
+copy_wine_prefix() { cp -a "$1/." "$2/"; }
+
+# The folder of the kept prefix reporting VERSION (Wine's default if none)
+# in KESTRUNE_WINE_PREFIX_CACHE, made when missing. It is reused while it
+# fits: its name holds a checksum of Wine's version, of how it is made and
+# of the DLL overrides, and only a prefix made to the end has its mark.
+cached_wine_prefix() {
+  local version=${1:-} cache=$KESTRUNE_WINE_PREFIX_CACHE key folder making
+  key=$({ wine --version; declare -f make_wine_prefix; echo "$WINEDLLOVERRIDES $version"; } | sha256sum | cut -c1-16)
+  folder=$cache/${version:-default}-$key
+  if [ ! -f "$folder/kestrune-prefix-made" ] || [ ! -f "$folder/system.reg" ]; then
+    mkdir -p "$cache" || return
+    making=$(mktemp -d -p "$cache" making.XXXXXX) || return
+    make_wine_prefix "$making" "$version" >&2 && touch "$making/kestrune-prefix-made" || { rm -rf "$making"; return 1; }
+    # Prefixes of this version made otherwise, or by an older Wine, go.
+    rm -rf "$cache/${version:-default}-"*
+    mv -T "$making" "$folder" 2>/dev/null || rm -rf "$making"
+  fi
+  echo "$folder"
+}
+
 # More prefixes beside the prepared one, one for each winecfg version name
-# given, each reporting that Windows version: copies of the prepared prefix,
-# much quicker than new ones. Each is exported as KESTRUNE_WINE_PREFIX_NAME
-# (e.g. KESTRUNE_WINE_PREFIX_WINXP) and goes away with the desktop.
+# given, each reporting that Windows version: copies of the prepared prefix
+# (or of the kept prefix of that version), much quicker than new ones. Each
+# is exported as KESTRUNE_WINE_PREFIX_NAME (e.g. KESTRUNE_WINE_PREFIX_WINXP)
+# and goes away with the desktop.
 prepare_more_wine_prefixes() {
-  local version prefix variable setters=() setter
+  local version prefix variable setters=() setter made=()
   for version in "$@"; do
     prefix=$(mktemp -d -p "${TMPDIR:-/tmp}" "kestrune-wine-${version}.XXXXXX")
     KESTRUNE_MORE_WINE_PREFIXES+=("$prefix")
-    cp -a "$WINEPREFIX/." "$prefix/"
     variable=KESTRUNE_WINE_PREFIX_${version^^}
     export "$variable=$prefix"
+    if [ -n "${KESTRUNE_WINE_PREFIX_CACHE:-}" ]; then
+      copy_wine_prefix "$(cached_wine_prefix "$version")" "$prefix" || return
+      continue
+    fi
+    cp -a "$WINEPREFIX/." "$prefix/"
     WINEPREFIX=$prefix winecfg -v "$version" &
     setters+=($!)
+    made+=("$prefix")
   done
   # Only these: a bare wait would also wait for Xvfb.
   for setter in "${setters[@]}"; do wait "$setter"; done
-  for prefix in "${KESTRUNE_MORE_WINE_PREFIXES[@]}"; do WINEPREFIX=$prefix wineserver --wait; done
+  for prefix in "${made[@]}"; do WINEPREFIX=$prefix wineserver --wait; done
 }
 KESTRUNE_MORE_WINE_PREFIXES=()
 

@@ -1,24 +1,23 @@
 # The web page's build, shared by scripts/test, scripts/run and scripts/release.
 # Needs scripts/lib/packages.sh (ensure_packages).
+source "$(dirname "${BASH_SOURCE[0]}")/presets.sh"
 
 # The page's file name in its build tree.
 WEB_PAGE_IN_BUILD=src/ui/web/KestruneColorNameMaker-1.0.0.html
 # axe-core, the accessibility checker the page's tests run, from npm.
 WEB_AXE_VERSION=4.10.2
 
-# Builds the web page from the source tree $1 in the build tree $2 (emcmake
-# cmake). Where emscripten's own cache is not writable (not root), it builds
-# its system libraries into $1/build/emscripten-cache.
+# Builds the web page of the checkout $1 with its configure preset $2 (web,
+# or release-web), into that preset's tree. Where emscripten's own cache is
+# not writable (not root), it builds its system libraries into
+# $1/build/emscripten-cache.
 build_web_page() {
-  local source=$1 build=$2
+  local source=$1 preset=$2
   if [ ! -w /usr/share/emscripten/cache ]; then
     export EM_CACHE="$source/build/emscripten-cache"
   fi
-  mkdir -p "$build"
-  # emcmake names the command it runs on its error output; only a failure shows.
-  emcmake cmake -S "$source" -B "$build" -DKESTRUNE_WERROR=ON -DKESTRUNE_BUILD_TESTS=OFF >"$build/configure.log" 2>&1 ||
-    { cat "$build/configure.log" >&2; return 1; }
-  cmake --build "$build" -j"${KESTRUNE_JOBS:-$(nproc)}"
+  configure_preset "$source" "$preset" || return
+  (cd "$source" && cmake --build --preset "$preset" -j"${KESTRUNE_JOBS:-$(nproc)}")
 }
 
 # Installs the page's test-only tools from npm into $1 (a build tree), once;

@@ -5,7 +5,7 @@
 namespace kestrune {
 
 int WholeScaleFactor(int dpi) {
-  return std::max(1, dpi / 96);
+  return std::max(1, dpi / kReferenceDpi);
 }
 
 Image ScaleByWholeFactor(const Image& image, int factor) {

@@ -4,11 +4,12 @@
 #pragma once
 
 #include "image.h"
+#include "reference_dpi.h"
 
 namespace kestrune {
 
 // How many screen pixels wide one picture pixel is shown: the whole part of
-// (dots per inch / 96), at least 1. The picture then never outgrows the
+// (dots per inch / kReferenceDpi), at least 1. The picture then never outgrows the
 // place the window gives it, which grows by the exact ratio.
 int WholeScaleFactor(int dpi);
 

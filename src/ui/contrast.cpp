@@ -9,8 +9,9 @@ constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kBlack{0, 0, 0};
 
 // x to the power 2.4, for x in (0, 1]: x squared times the fifth root of x
-// squared, by Newton's method. std::pow would bring 3 KB of the C library
-// into the Windows program file for this one use.
+// squared, by Newton's method. std::pow would bring a part of the C library
+// into the Windows program file for this one use (what it costs:
+// docs/windows-program-file.md).
 double ToThePower2Point4(double x) {
   const double square = x * x;
   double root = 1.0;  // from above, each step comes closer

@@ -1,20 +1,23 @@
 // Twips (1/1440 inch) to device pixels at a given resolution.
 #pragma once
 
+#include "reference_dpi.h"
+
 namespace kestrune::ui {
 
 inline constexpr int kTwipsPerInch = 1440;
 
-// The resolutions a screen can be set to, from 25 % to 2000 % of 96 dots per
-// inch. A resolution outside them, which only a forged message can bring,
-// is not laid out for.
+// The resolutions a screen can be set to, from 25 % to 2000 % of the
+// reference resolution (kReferenceDpi). A resolution outside them, which
+// only a forged message can bring, is not laid out for.
 inline constexpr int kLowestDpi = 24;
 inline constexpr int kHighestDpi = 1920;
 constexpr bool IsSettableDpi(long long dpi) {
   return dpi >= kLowestDpi && dpi <= kHighestDpi;
 }
 
-// Rounded to the nearest pixel; at 96 dots per inch one pixel is 15 twips.
+// Rounded to the nearest pixel; at the reference resolution one pixel is 15
+// twips.
 constexpr int TwipsToPixels(int twips, int dpi) {
   const long long scaled = static_cast<long long>(twips) * dpi;
   return static_cast<int>((scaled + kTwipsPerInch / 2) / kTwipsPerInch);

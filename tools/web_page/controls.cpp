@@ -19,7 +19,7 @@ using ui::ControlDescription;
 using ui::ControlKind;
 
 std::string Px(int twips) {
-  return std::to_string(ui::TwipsToPixels(twips, 96)) + "px";
+  return std::to_string(ui::TwipsToPixels(twips, kReferenceDpi)) + "px";
 }
 
 std::string Name(const ControlDescription& c) {

@@ -24,7 +24,8 @@ std::string CssFont(const ui::FontSpec& font) {
   // The window default is 8 points, as MS Shell Dlg is.
   const int centipoints = font.IsWindowDefault() ? 800 : font.size_centipoints;
   std::string css = font.italic ? "italic " : "";
-  css += std::to_string(font.weight) + " " + std::to_string(ui::PointsToPixels(centipoints, 96)) + "px ";
+  css += std::to_string(font.weight) + " " + std::to_string(ui::PointsToPixels(centipoints, kReferenceDpi)) +
+         "px ";
   return css + Families(font.face);
 }
 

@@ -10,8 +10,6 @@
 namespace kestrune::qt {
 namespace {
 
-constexpr qreal kDotsPerDeviceIndependentInch = 96;
-
 // The same pixels as a Qt image of the same size.
 QImage ToQImage(const Image& image) {
   QImage out(image.width, image.height, QImage::Format_RGB888);
@@ -31,7 +29,7 @@ QImage ToQImage(const Image& image) {
 }  // namespace
 
 int LegendScale(qreal device_pixel_ratio) {
-  return WholeScaleFactor(static_cast<int>(std::floor(device_pixel_ratio * kDotsPerDeviceIndependentInch)));
+  return WholeScaleFactor(static_cast<int>(std::floor(device_pixel_ratio * kReferenceDpi)));
 }
 
 QPixmap LegendPixmap(const Image& legend, qreal device_pixel_ratio) {

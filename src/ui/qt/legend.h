@@ -10,8 +10,8 @@ namespace kestrune::qt {
 
 // How many device pixels each legend pixel takes on a screen of this device
 // pixel ratio: the whole part of the ratio, at least 1, so that the legend
-// stays sharp (the rule of WholeScaleFactor, with 96 dots per inch to one
-// device-independent pixel).
+// stays sharp (the rule of WholeScaleFactor, a device-independent pixel
+// being one of the reference resolution).
 int LegendScale(qreal device_pixel_ratio);
 
 // `legend` enlarged LegendScale(device_pixel_ratio) times without smoothing,

@@ -27,15 +27,15 @@ namespace {
 
 using ui::ControlId;
 
-// Qt lays widgets out in device-independent pixels, 96 to the inch.
-constexpr int kLogicalDpi = 96;
+// Qt lays widgets out in device-independent pixels, the reference
+// resolution's.
 
 constexpr int Pixels(int twips) {
-  return ui::TwipsToPixels(twips, kLogicalDpi);
+  return ui::TwipsToPixels(twips, kReferenceDpi);
 }
 
 QRect GeometryOf(const ui::ControlDescription& c) {
-  const ui::PixelRect place = ui::ToPixels(c.twips, kLogicalDpi);
+  const ui::PixelRect place = ui::ToPixels(c.twips, kReferenceDpi);
   return {place.left, place.top, place.width, place.height};
 }
 

@@ -32,7 +32,7 @@ extern "C" {
 // How many screen pixels wide a picture pixel is at `device_pixel_ratio`: a
 // whole factor from 1 to that of the highest desktop resolution.
 EMSCRIPTEN_KEEPALIVE int LegendScale(double device_pixel_ratio) {
-  const double dpi = std::floor(device_pixel_ratio * 96.0);
+  const double dpi = std::floor(device_pixel_ratio * kReferenceDpi);
   // Not a number, or out of the desktop's range: the nearest end of it.
   if (!(dpi >= ui::kLowestDpi)) return WholeScaleFactor(ui::kLowestDpi);
   if (dpi > ui::kHighestDpi) return LargestScale();

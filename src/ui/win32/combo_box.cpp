@@ -7,6 +7,7 @@
 #include "color_table.h"
 #include "shell_rules.h"
 #include "system_functions.h"
+#include "twips.h"
 
 namespace kestrune::win32 {
 namespace {
@@ -65,7 +66,7 @@ void FitComboBox(HWND combo, int height, int dpi) {
   // the window's resolution. Windows never makes the list narrower than the
   // box.
   const int frame = GetSystemMetrics(SM_CXVSCROLL) + 2 * GetSystemMetrics(SM_CXBORDER);
-  const int room = MulDiv(6, dpi, USER_DEFAULT_SCREEN_DPI) + MulDiv(frame, dpi, DpiOfSystem());
+  const int room = MulDiv(6, dpi, kReferenceDpi) + MulDiv(frame, dpi, DpiOfSystem());
   SendMessageW(combo, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(WidestLabel(combo) + room), 0);
 }
 

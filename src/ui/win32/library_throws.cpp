@@ -3,8 +3,9 @@
 // MinGW's runtime most of these sit in one object file, and the ones that throw
 // std::logic_error or std::runtime_error bring in those classes, which keep
 // their message in the old copy-on-write string: that string, and what it
-// drags in after it, would add some 85 KB to the program file. This program
-// defines the whole set itself, so the runtime's file is never linked.
+// drags in after it, would add tens of KB to the program file (measured in
+// docs/windows-program-file.md). This program defines the whole set
+// itself, so the runtime's file is never linked.
 // Memory errors are thrown as the runtime throws them (std::bad_alloc and
 // std::bad_array_new_length, which cost nothing more); every other error is
 // thrown as LibraryError with the text the runtime's own would carry, so

@@ -1,6 +1,7 @@
 #include "system_functions.h"
 
 #include "system_error.h"
+#include "twips.h"
 
 #ifndef LOAD_LIBRARY_SEARCH_SYSTEM32
 #define LOAD_LIBRARY_SEARCH_SYSTEM32 0x00000800
@@ -27,7 +28,7 @@ class ScreenDc {
 int ScreenDpi() {
   const ScreenDc screen;
   const int dpi = screen.get() != nullptr ? GetDeviceCaps(screen.get(), LOGPIXELSX) : 0;
-  return dpi > 0 ? dpi : USER_DEFAULT_SCREEN_DPI;
+  return dpi > 0 ? dpi : kReferenceDpi;
 }
 
 #ifdef KESTRUNE_TEST_SWITCHES

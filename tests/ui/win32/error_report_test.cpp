@@ -42,7 +42,8 @@ TEST_F(CloseDuringFailureTest, CopyNameOnABusyClipboardThenCloseShowsTheFailureF
       MessageBoxWatcher watcher(400);
       std::thread closer([&] {
         if (c.close == Close::AltF4WhileRetrying) {
-          Sleep(150);  // the click is being handled: its retries take 350 ms
+          // The click is being handled: its retries take longer than this.
+          Sleep(150);
           SendKey(VK_F4, VK_MENU);  // Alt+F4
           return;
         }

@@ -1,0 +1,15 @@
+# Prints the build tree of configure preset PRESET of the checkout ROOT:
+#   cmake -D ROOT=. -D PRESET=host -P scripts/lib/preset_tree.cmake
+file(READ ${ROOT}/CMakePresets.json presets)
+string(JSON count LENGTH "${presets}" configurePresets)
+math(EXPR last "${count} - 1")
+foreach(index RANGE ${last})
+  string(JSON name GET "${presets}" configurePresets ${index} name)
+  if(name STREQUAL PRESET)
+    string(JSON tree GET "${presets}" configurePresets ${index} binaryDir)
+    string(REPLACE "\${sourceDir}" "${ROOT}" tree "${tree}")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${tree}")
+    return()
+  endif()
+endforeach()
+message(FATAL_ERROR "CMakePresets.json has no configure preset ${PRESET}")

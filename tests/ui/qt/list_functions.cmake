@@ -1,0 +1,15 @@
+# Writes the test functions of a Qt Test program, one a line, to OUTPUT:
+#   cmake -D PROGRAM=qt_window_tests -D OUTPUT=functions.txt -P list_functions.cmake
+set(ENV{QT_QPA_PLATFORM} offscreen)
+execute_process(COMMAND ${PROGRAM} -functions OUTPUT_VARIABLE listed RESULT_VARIABLE status ERROR_QUIET)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${PROGRAM} -functions failed: ${status}")
+endif()
+string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*\\(\\)" functions "${listed}")
+list(TRANSFORM functions REPLACE "\\(\\)$" "")
+if(NOT functions)
+  message(FATAL_ERROR "${PROGRAM} lists no test functions")
+endif()
+list(JOIN functions "\n" text)
+file(WRITE ${OUTPUT}.new "${text}\n")
+file(RENAME ${OUTPUT}.new ${OUTPUT})
