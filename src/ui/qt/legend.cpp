@@ -2,15 +2,12 @@
 
 #include <QImage>
 #include <QPainter>
-#include <cmath>
 #include <utility>
 
 #include "image_scaling.h"
 
 namespace kestrune::qt {
 namespace {
-
-constexpr qreal kDotsPerDeviceIndependentInch = 96;
 
 // The same pixels as a Qt image of the same size.
 QImage ToQImage(const Image& image) {
@@ -30,14 +27,9 @@ QImage ToQImage(const Image& image) {
 
 }  // namespace
 
-int LegendScale(qreal device_pixel_ratio) {
-  return WholeScaleFactor(static_cast<int>(std::floor(device_pixel_ratio * kDotsPerDeviceIndependentInch)));
-}
-
 QPixmap LegendPixmap(const Image& legend, qreal device_pixel_ratio) {
-  const int scale = LegendScale(device_pixel_ratio);
-  QPixmap pixmap = QPixmap::fromImage(ToQImage(scale == 1 ? legend : ScaleByWholeFactor(legend, scale)));
-  pixmap.setDevicePixelRatio(scale);
+  QPixmap pixmap = QPixmap::fromImage(ToQImage(ScaleForScreen(legend, device_pixel_ratio)));
+  pixmap.setDevicePixelRatio(PictureScale(device_pixel_ratio));
   return pixmap;
 }
 
@@ -49,8 +41,9 @@ LegendView::LegendView(Image legend, QWidget* parent) : QLabel(parent), legend_(
 void LegendView::paintEvent(QPaintEvent*) {
   FitToScreen();
   // Painted in device pixels, one to one, so that no ratio between whole
-  // factors smooths it: centred in the widget, as grab() and the screen
-  // size it in device pixels.
+  // factors smooths it: it fills the widget as grab() and the screen size
+  // it in device pixels (centred where the ratio is below 1 and the
+  // picture the larger).
   const qreal ratio = devicePixelRatioF();
   const QPixmap shown = pixmap();
   const QSize device = (QSizeF(size()) * ratio).toSize();
@@ -64,8 +57,8 @@ void LegendView::paintEvent(QPaintEvent*) {
 
 void LegendView::FitToScreen() {
   const qreal ratio = devicePixelRatioF();
-  if (LegendScale(ratio) == scale_) return;
-  scale_ = LegendScale(ratio);
+  if (ratio == ratio_) return;
+  ratio_ = ratio;
   setPixmap(LegendPixmap(legend_, ratio));
 }
 
