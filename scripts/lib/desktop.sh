@@ -124,6 +124,14 @@ give_wine_marlett() {
   cp "$marlett" "$WINEPREFIX/drive_c/windows/Fonts/"
 }
 
+# Has Wine draw Arial with Liberation Sans, which has Arial's widths, for
+# the README's picture: Wine otherwise takes whatever face the machine
+# answers for Arial, which may be wider. The tests keep Wine's own.
+give_wine_arial_widths() {
+  wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ /d 'Liberation Sans' /f || return
+  wineserver --wait
+}
+
 stop_desktop() {
   local prefix
   for prefix in "${WINEPREFIX:-}" "${KESTRUNE_MORE_WINE_PREFIXES[@]}"; do

@@ -1,20 +1,43 @@
 #include "image_scaling.h"
 
-#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 
 namespace kestrune {
+namespace {
 
-int WholeScaleFactor(int dpi) {
-  return std::max(1, dpi / kReferenceDpi);
+// The picture pixel under the centre of screen pixel `at` of `scaled`: at
+// a whole factor f, at / f exactly.
+int SourceIndex(int at, int scaled, int source) {
+  return static_cast<int>((2 * std::int64_t{at} + 1) * source / (2 * std::int64_t{scaled}));
 }
 
-Image ScaleByWholeFactor(const Image& image, int factor) {
-  factor = std::max(1, factor);
-  Image scaled(CheckedProduct(image.width, factor, "a scaled picture"),
-               CheckedProduct(image.height, factor, "a scaled picture"), {});
-  for (int y = 0; y < scaled.height; ++y)
-    for (int x = 0; x < scaled.width; ++x) scaled.Set(x, y, image.At(x / factor, y / factor));
+}  // namespace
+
+double PictureScale(double ratio) {
+  return ratio > 1 ? ratio : 1;
+}
+
+int ScaledLength(int length, double scale) {
+  const double scaled = std::floor(length * scale + 0.5);
+  if (!(scaled >= 0 && scaled <= INT_MAX)) throw SizeError("Could not make a scaled picture of that size");
+  return static_cast<int>(scaled);
+}
+
+Image ScaleToSize(const Image& image, int width, int height) {
+  Image scaled(width, height, {});
+  if (image.width == 0 || image.height == 0) return scaled;
+  for (int y = 0; y < height; ++y) {
+    const int from_y = SourceIndex(y, height, image.height);
+    for (int x = 0; x < width; ++x) scaled.Set(x, y, image.At(SourceIndex(x, width, image.width), from_y));
+  }
   return scaled;
+}
+
+Image ScaleForScreen(const Image& image, double ratio) {
+  const double scale = PictureScale(ratio);
+  return ScaleToSize(image, ScaledLength(image.width, scale), ScaledLength(image.height, scale));
 }
 
 }  // namespace kestrune

@@ -1,20 +1,31 @@
-// Showing a pixel picture larger on screens of more dots per inch: by a
-// whole factor only, each pixel becoming a square block, so its pixels stay
-// sharp.
+// Showing a pixel picture on screens of more dots per inch: it fills the
+// place the window gives it there, each screen pixel taking the colour of
+// one picture pixel (nearest neighbour), so no colour is ever blended and,
+// at a whole factor, each pixel becomes a square block.
 #pragma once
 
 #include "image.h"
-#include "reference_dpi.h"
 
 namespace kestrune {
 
-// How many screen pixels wide one picture pixel is shown: the whole part of
-// (dots per inch / kReferenceDpi), at least 1. The picture then never outgrows the
-// place the window gives it, which grows by the exact ratio.
-int WholeScaleFactor(int dpi);
+// How many screen pixels wide one picture pixel is shown on a screen of
+// `ratio` screen pixels to one pixel at kReferenceDpi: the ratio itself,
+// but never below 1, where the picture would lose pixels (and for a ratio
+// that is no number).
+double PictureScale(double ratio);
 
-// Each pixel of `image` as a factor x factor block (nearest neighbour).
-// Throws SizeError when the result would be too large to hold.
-Image ScaleByWholeFactor(const Image& image, int factor);
+// The screen pixels that `length` picture pixels fill at `scale`, rounded to
+// the nearest, as the window's places are rounded. Throws SizeError when
+// the result would be too large to hold.
+int ScaledLength(int length, double scale);
+
+// `image` made width x height pixels large: each pixel takes the colour of
+// the picture pixel under its centre. Throws SizeError when the result
+// would be too large to hold.
+Image ScaleToSize(const Image& image, int width, int height);
+
+// `image` as a screen of `ratio` shows it: ScaledLength of each side at
+// PictureScale(ratio), by ScaleToSize.
+Image ScaleForScreen(const Image& image, double ratio);
 
 }  // namespace kestrune

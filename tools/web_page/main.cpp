@@ -13,6 +13,7 @@
 #include "form_description.h"
 #include "html.h"
 #include "platform_error.h"
+#include "reflow.h"
 #include "sha256.h"
 
 using namespace kestrune;
@@ -53,7 +54,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s OUTPUT.html STYLE.css MODULE.js SCRIPT.js...\n", argv[0]);
     return 2;
   }
-  const std::string style = ReadFile(argv[2]) + web::LayoutRules() + web::ColorRules();
+  const std::string style = ReadFile(argv[2]) + web::LayoutRules() + web::ColorRules() + web::ReflowRules();
   // The module first; the page's script after it, run in a scope of its own.
   std::string script = ReadFile(argv[3]) + "\n(function(){\"use strict\";\n";
   for (int i = 4; i < argc; ++i) script += ReadFile(argv[i]);

@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <cmath>
 #include <utility>
 
 #include "image_scaling.h"
@@ -28,14 +27,9 @@ QImage ToQImage(const Image& image) {
 
 }  // namespace
 
-int LegendScale(qreal device_pixel_ratio) {
-  return WholeScaleFactor(static_cast<int>(std::floor(device_pixel_ratio * kReferenceDpi)));
-}
-
 QPixmap LegendPixmap(const Image& legend, qreal device_pixel_ratio) {
-  const int scale = LegendScale(device_pixel_ratio);
-  QPixmap pixmap = QPixmap::fromImage(ToQImage(scale == 1 ? legend : ScaleByWholeFactor(legend, scale)));
-  pixmap.setDevicePixelRatio(scale);
+  QPixmap pixmap = QPixmap::fromImage(ToQImage(ScaleForScreen(legend, device_pixel_ratio)));
+  pixmap.setDevicePixelRatio(PictureScale(device_pixel_ratio));
   return pixmap;
 }
 
@@ -47,8 +41,9 @@ LegendView::LegendView(Image legend, QWidget* parent) : QLabel(parent), legend_(
 void LegendView::paintEvent(QPaintEvent*) {
   FitToScreen();
   // Painted in device pixels, one to one, so that no ratio between whole
-  // factors smooths it: centred in the widget, as grab() and the screen
-  // size it in device pixels.
+  // factors smooths it: it fills the widget as grab() and the screen size
+  // it in device pixels (centred where the ratio is below 1 and the
+  // picture the larger).
   const qreal ratio = devicePixelRatioF();
   const QPixmap shown = pixmap();
   const QSize device = (QSizeF(size()) * ratio).toSize();
@@ -62,8 +57,8 @@ void LegendView::paintEvent(QPaintEvent*) {
 
 void LegendView::FitToScreen() {
   const qreal ratio = devicePixelRatioF();
-  if (LegendScale(ratio) == scale_) return;
-  scale_ = LegendScale(ratio);
+  if (ratio == ratio_) return;
+  ratio_ = ratio;
   setPixmap(LegendPixmap(legend_, ratio));
 }
 

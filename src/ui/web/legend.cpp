@@ -1,9 +1,8 @@
-// The legend picture for the page's canvas: the core's picture, each pixel a
-// whole number of screen pixels wide, as RGBA rows for putImageData.
+// The legend picture for the page's canvas: the core's picture as large as
+// its place at the screen's device pixel ratio, each device pixel one of the
+// picture's, as RGBA rows for putImageData.
 #include <emscripten/emscripten.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -19,38 +18,31 @@ using namespace kestrune;
 
 namespace {
 
-// The largest factor: that of the highest resolution a desktop can be set
-// to, as the desktop programs have it.
-int LargestScale() {
-  return WholeScaleFactor(ui::kHighestDpi);
+// The ratio held to the resolutions a desktop can be set to, as the desktop
+// programs have them; not a number, the nearest end of them.
+double HeldRatio(double device_pixel_ratio) {
+  constexpr double kLowest = ui::kLowestDpi / double{kReferenceDpi};
+  constexpr double kHighest = ui::kHighestDpi / double{kReferenceDpi};
+  if (!(device_pixel_ratio >= kLowest)) return kLowest;
+  return device_pixel_ratio > kHighest ? kHighest : device_pixel_ratio;
 }
 
 }  // namespace
 
 extern "C" {
 
-// How many screen pixels wide a picture pixel is at `device_pixel_ratio`: a
-// whole factor from 1 to that of the highest desktop resolution.
-EMSCRIPTEN_KEEPALIVE int LegendScale(double device_pixel_ratio) {
-  const double dpi = std::floor(device_pixel_ratio * kReferenceDpi);
-  // Not a number, or out of the desktop's range: the nearest end of it.
-  if (!(dpi >= ui::kLowestDpi)) return WholeScaleFactor(ui::kLowestDpi);
-  if (dpi > ui::kHighestDpi) return LargestScale();
-  return WholeScaleFactor(static_cast<int>(dpi));
+// The size of the picture DrawLegendRgba makes at `device_pixel_ratio`.
+EMSCRIPTEN_KEEPALIVE int LegendWidthAt(double device_pixel_ratio) {
+  return ScaledLength(kLegendWidth, PictureScale(HeldRatio(device_pixel_ratio)));
+}
+EMSCRIPTEN_KEEPALIVE int LegendHeightAt(double device_pixel_ratio) {
+  return ScaledLength(kLegendHeight, PictureScale(HeldRatio(device_pixel_ratio)));
 }
 
-EMSCRIPTEN_KEEPALIVE int LegendWidth() {
-  return kLegendWidth;
-}
-EMSCRIPTEN_KEEPALIVE int LegendHeight() {
-  return kLegendHeight;
-}
-
-// The picture at `scale` (held to what LegendScale gives), (kLegendWidth *
-// scale) x (kLegendHeight * scale) pixels of 4 bytes, opaque; the caller
-// frees it. Null when memory is short.
-EMSCRIPTEN_KEEPALIVE std::uint8_t* DrawLegendRgba(int scale) {
-  const Image legend = ScaleByWholeFactor(DrawColorLegend(), std::clamp(scale, 1, LargestScale()));
+// The picture at `device_pixel_ratio`, LegendWidthAt x LegendHeightAt pixels
+// of 4 bytes, opaque; the caller frees it. Null when memory is short.
+EMSCRIPTEN_KEEPALIVE std::uint8_t* DrawLegendRgba(double device_pixel_ratio) {
+  const Image legend = ScaleForScreen(DrawColorLegend(), HeldRatio(device_pixel_ratio));
   auto* rgba = static_cast<std::uint8_t*>(
       std::malloc(CheckedProduct(legend.pixels.size(), std::size_t{4}, "the legend's pixels")));
   if (rgba == nullptr) return nullptr;

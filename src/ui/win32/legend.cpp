@@ -6,11 +6,14 @@
 #include "checked_size.h"
 #include "image_scaling.h"
 #include "legend_image.h"
+#include "reference_dpi.h"
+#include "system_functions.h"
 
 namespace kestrune::win32 {
 
 UniqueBitmap MakeLegendBitmap(int dpi, const GdiObjects& gdi) {
-  const Image legend = ScaleByWholeFactor(DrawColorLegend(), WholeScaleFactor(dpi));
+  // The picture fills its place, which is laid out by the exact ratio.
+  const Image legend = ScaleForScreen(DrawColorLegend(), static_cast<double>(dpi) / kReferenceDpi);
   // Rows of a DIB are padded to four bytes and hold blue, green, red. The
   // picture's own bytes were counted when it was made, so a row's cannot
   // wrap; the padded whole is counted again, as it is larger.
@@ -46,7 +49,8 @@ UniqueBitmap MakeLegendBitmap(int dpi, const GdiObjects& gdi) {
 void ShowLegend(HWND picture, HBITMAP legend, const ui::PixelRect& place) {
   SendMessageW(picture, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(legend));
   // Some systems size a picture control to its new picture; it keeps the
-  // described size, with the picture centred in it.
+  // described size, which the picture fills (centred in it where the
+  // resolution is below 96 dots per inch and the place is the smaller).
   RECT rect{};
   GetWindowRect(picture, &rect);
   if (rect.right - rect.left != place.width || rect.bottom - rect.top != place.height)

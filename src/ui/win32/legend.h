@@ -9,9 +9,9 @@
 
 namespace kestrune::win32 {
 
-// A 24-bit device-independent bitmap of the legend, each pixel shown as a
-// whole-factor block at this resolution, made with `gdi`. Throws
-// PlatformError.
+// A 24-bit device-independent bitmap of the legend as large as its place at
+// this resolution (never smaller than the picture itself), each of its
+// pixels one of the picture's, made with `gdi`. Throws PlatformError.
 UniqueBitmap MakeLegendBitmap(int dpi, const GdiObjects& gdi);
 
 // Shows `legend` in the picture control, which keeps its place's size.

@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -857,36 +858,33 @@ class MainWindowTest : public QObject {
     const qreal ratio = label->devicePixelRatioF();
     if (const QString asked = qEnvironmentVariable("KESTRUNE_TEST_DEVICE_PIXEL_RATIO"); !asked.isEmpty())
       QCOMPARE(ratio, asked.toDouble());
-    const int scale = LegendScale(ratio);
-    const QPixmap pixmap = label->pixmap();
-    QCOMPARE(pixmap.devicePixelRatio(), qreal(scale));
+    // The picture fills its place in device pixels, at a whole ratio as a
+    // block of ratio x ratio device pixels for each of its pixels.
+    const QImage shown = label->pixmap().toImage();
+    const QSize place = (QSizeF(label->size()) * ratio).toSize();
+    QCOMPARE(shown.size(), place);
     const Image legend = DrawColorLegend();
-    const QImage shown = pixmap.toImage();
-    QCOMPARE(shown.size(), QSize(legend.width, legend.height) * scale);
-    for (int y = 0; y < shown.height(); ++y) {
-      for (int x = 0; x < shown.width(); ++x) {
-        const Rgb want = legend.At(x / scale, y / scale);
-        if (shown.pixelColor(x, y) != QColor(want.r, want.g, want.b))
-          QFAIL(qPrintable(QStringLiteral("legend pixel %1,%2 differs").arg(x).arg(y)));
+    if (ratio == std::floor(ratio)) {
+      const int scale = static_cast<int>(ratio);
+      for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+          const Rgb want = legend.At(x / scale, y / scale);
+          if (shown.pixelColor(x, y) != QColor(want.r, want.g, want.b))
+            QFAIL(qPrintable(QStringLiteral("legend pixel %1,%2 differs").arg(x).arg(y)));
+        }
       }
     }
     // On the screen too, at any ratio: the same pixels, one to one in
-    // device pixels (never smoothed), centred in the legend's place, which
-    // shows its frame's grey around them.
+    // device pixels (never smoothed).
     const QImage on_screen = label->grab().toImage();
-    const QPoint corner((on_screen.width() - shown.width()) / 2, (on_screen.height() - shown.height()) / 2);
-    QVERIFY(corner.x() >= 0 && corner.y() >= 0);
+    QCOMPARE(on_screen.size(), place);
     for (int y = 0; y < on_screen.height(); ++y) {
       for (int x = 0; x < on_screen.width(); ++x) {
-        const QPoint in_legend = QPoint(x, y) - corner;
-        const QColor want = QRect(QPoint(0, 0), shown.size()).contains(in_legend)
-                                ? shown.pixelColor(in_legend)
-                                : QColor(224, 224, 224);
-        if (on_screen.pixelColor(x, y) != want)
+        if (on_screen.pixelColor(x, y) != shown.pixelColor(x, y))
           QFAIL(qPrintable(QStringLiteral("shown pixel %1,%2 is %3, not %4")
                                .arg(x)
                                .arg(y)
-                               .arg(on_screen.pixelColor(x, y).name(), want.name())));
+                               .arg(on_screen.pixelColor(x, y).name(), shown.pixelColor(x, y).name())));
       }
     }
   }

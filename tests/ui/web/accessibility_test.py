@@ -1,11 +1,12 @@
 """What a screen reader gets: native roles, the names and descriptions the
 window's description gives, the legend as an image, lang="en"; and axe-core,
-the checker browsers' own tools use, finds nothing to fault, also with the
-list open and with the message shown."""
+the checker browsers' own tools use, finds nothing to fault (target size
+included), also with the list open, with the message shown and on a phone."""
 import os
 import unittest
 
 from browser import Keys, PageTest
+from main_window_test import open_narrow
 
 
 class AccessibilityTest(PageTest):
@@ -51,15 +52,16 @@ class AccessibilityTest(PageTest):
         # No access keys.
         self.assertEqual(b.js("return document.querySelectorAll('[accesskey]').length"), 0)
 
-    def axe(self):
-        b = self.browser
+    def axe(self, b=None):
+        b = b or self.browser
         with open(os.environ["KESTRUNE_AXE"], encoding="utf-8") as f:
             source = f.read()
         # The page's policy lets no other script in: the test runs axe
         # through DevTools, outside the page's policy.
         b.cdp("Runtime.evaluate", {"expression": source})
         result = b.driver.execute_async_script(
-            "axe.run(document).then(r => arguments[0](r.violations.map(v => v.id + ': ' + v.help + ' ' +"
+            # Target size (WCAG 2.2 2.5.8) too, which axe leaves out unless asked.
+            "axe.run(document, {rules: {'target-size': {enabled: true}}}).then(r => arguments[0](r.violations.map(v => v.id + ': ' + v.help + ' ' +"
             "v.nodes.map(n => n.target.join(' ')).join(', '))), e => arguments[0](['axe failed: ' + e]))")
         return result
 
@@ -72,6 +74,13 @@ class AccessibilityTest(PageTest):
         b.js("document.getElementById('message-text').textContent = 'Could not put the name on the clipboard.';"
              "document.getElementById('message').showModal()")
         self.assertEqual(self.axe(), [], "with the message shown")
+
+    def test_axe_finds_no_violations_on_a_phone(self):
+        b = open_narrow(360, 740, 3, True)
+        try:
+            self.assertEqual(self.axe(b), [])
+        finally:
+            b.close()
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
-// Writes the core's legend picture, each pixel a FACTOR x FACTOR block, as a
-// binary PPM on standard output: what the page's canvas must show.
-//   legend_picture FACTOR
+// Writes the core's legend picture as a screen of RATIO device pixels to a
+// CSS pixel shows it, as a binary PPM on standard output: what the page's
+// canvas must hold.
+//   legend_picture RATIO
 #include <cstdio>
 #include <cstdlib>
 
@@ -8,8 +9,8 @@
 #include "legend_image.h"
 
 int main(int argc, char** argv) {
-  const int factor = argc > 1 ? std::atoi(argv[1]) : 1;
-  const kestrune::Image picture = kestrune::ScaleByWholeFactor(kestrune::DrawColorLegend(), factor);
+  const double ratio = argc > 1 ? std::atof(argv[1]) : 1;
+  const kestrune::Image picture = kestrune::ScaleForScreen(kestrune::DrawColorLegend(), ratio);
   std::printf("P6\n%d %d\n255\n", picture.width, picture.height);
   for (const kestrune::Rgb pixel : picture.pixels) {
     std::putchar(pixel.r);

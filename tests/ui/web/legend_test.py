@@ -1,15 +1,21 @@
-"""The legend on screen is the core's picture pixel for pixel, each pixel a
-whole block of device pixels, at device pixel ratios 1 and 2 and between
-them (the lower whole factor), and again after the ratio changes (zoom, or
-another screen)."""
+"""The legend on screen is the core's picture pixel for pixel, as large as
+its place in device pixels, at device pixel ratios 1 and 2 and between them,
+and again after the ratio changes (zoom, or another screen); from the
+screenshot, its swatches, the span of its rows and its colours are those
+the description gives at that scale."""
+import os
+import sys
 import unittest
 
 from browser import Browser, core_legend
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import legend_pixels  # noqa: E402
+
 
 class LegendTest(unittest.TestCase):
-    def check(self, b, factor):
-        expected = core_legend(factor)
+    def check(self, b, ratio):
+        expected = core_legend(ratio)
         held = b.js(HELD)
         self.assertEqual((held[0], held[1]), expected[:2])
         self.assertEqual([[tuple(p) for p in row] for row in held[2]], expected[2])
@@ -21,35 +27,35 @@ class LegendTest(unittest.TestCase):
                   if shown[dy][dx:dx + width] == rows[0] and
                   all(shown[dy + y][dx:dx + width] == rows[y] for y in range(height))]
         self.assertEqual(len(places), 1, "the picture is not on screen pixel for pixel")
+        # And as the description has it at this scale, 2 CSS pixels into the
+        # screenshot.
+        faults = legend_pixels.check(shown, 2 * ratio, 2 * ratio, max(1, ratio))
+        self.assertEqual(faults, [], "at %g" % ratio)
+        box = b.js("const r = document.getElementById('Image1').getBoundingClientRect(); return [r.width, r.height]")
+        self.assertAlmostEqual(box[0] * ratio, 109 * ratio, delta=0.5 + 1e-9)
+        self.assertAlmostEqual(box[1] * ratio, 243 * ratio, delta=0.5 + 1e-9)
 
     def test_the_legend_follows_a_change_of_the_pixel_ratio(self):
         b = Browser(device_scale=1, width=1200)
         try:
             self.check(b, 1)
-            # As zoom to 200 % does: twice the device pixels a CSS pixel, half
-            # as many CSS pixels across.
-            b.cdp("Emulation.setDeviceMetricsOverride",
-                  {"width": 600, "height": 400, "deviceScaleFactor": 2, "mobile": False})
-            b.wait_for("return document.getElementById('Image1').width === 218")
-            self.check(b, 2)
-            # On a screen too narrow for the window, which shrinks to fit: the
-            # picture at the whole factor that is left (where the browser puts
-            # the shrunk window between device pixels, it may stretch the
-            # picture by a row or a column, so only the factor is checked).
-            b.cdp("Emulation.setDeviceMetricsOverride",
-                  {"width": 320, "height": 400, "deviceScaleFactor": 2, "mobile": False})
-            b.wait_for("return document.getElementById('Image1').width === 109")
-            self.assertAlmostEqual(b.js("return document.getElementById('Image1').getBoundingClientRect().width"),
-                                   109 / 2, delta=0.01)
+            # As zoom does: more device pixels a CSS pixel, as many fewer CSS
+            # pixels across; to 200 %, then to 150 %.
+            for ratio, width in ((2, 218), (1.5, 164)):
+                with self.subTest(zoom=ratio):
+                    b.cdp("Emulation.setDeviceMetricsOverride",
+                          {"width": int(1200 / ratio), "height": 400, "deviceScaleFactor": ratio, "mobile": False})
+                    b.wait_for("return document.getElementById('Image1').width === %d" % width)
+                    self.check(b, ratio)
         finally:
             b.close()
 
     def test_the_legend_on_screen_is_the_cores_picture(self):
-        for ratio, factor in ((1, 1), (2, 2), (1.5, 1)):
+        for ratio in (1, 1.25, 1.5, 1.75, 2):
             with self.subTest(device_pixel_ratio=ratio):
                 b = Browser(device_scale=ratio)
                 try:
-                    self.check(b, factor)
+                    self.check(b, ratio)
                     self.assertEqual(b.js("return getComputedStyle(document.getElementById('Image1')).imageRendering"),
                                      "pixelated")
                 finally:

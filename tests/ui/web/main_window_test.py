@@ -1,6 +1,6 @@
 """The window as a user drives it: Add and Copy Name by clicks, the focus at
-the start, Tab's order, Enter and Escape, and the window on a narrow screen
-and at 200 % zoom."""
+the start, Tab's order, Enter and Escape, and the window reflowed into one
+column on a phone and at 400 % zoom."""
 import unittest
 
 from browser import Browser, Keys, PageTest
@@ -96,32 +96,102 @@ class MainWindowTest(PageTest):
             self.assertTrue(b.driver.current_url.startswith(b.url), control)
 
 
-class NarrowScreenTest(unittest.TestCase):
-    def test_the_window_shrinks_to_fit_and_stays_whole(self):
-        for width, scale in ((320, 1.0), (640, 2.0)):  # a phone, and 200 % zoom on a small window
-            b = Browser(width=width, height=480, device_scale=scale)
-            try:
-                if scale == 2.0:  # zoom: the page's CSS pixels are twice as large, half as many
-                    b.cdp("Emulation.setDeviceMetricsOverride",
-                          {"width": width // 2, "height": 240, "deviceScaleFactor": 2, "mobile": False})
-                    b.driver.get(b.url)
-                    b.wait_for("return performance.getEntriesByName('window-painted').length > 0")
-                box = b.js("const r = document.getElementById('window').getBoundingClientRect();"
-                           "return [r.left, r.right, document.documentElement.clientWidth,"
-                           "document.documentElement.scrollWidth]")
-                self.assertGreaterEqual(box[0], 0)
-                self.assertLessEqual(box[1], box[2], "the window's right edge is on screen")
-                self.assertLessEqual(box[3], box[2], "nothing to scroll sideways")
-                # Still usable: a touch on Add adds.
-                b.set_chooser("02. Bright Red")
-                r = b.js("const r = document.getElementById('Command1').getBoundingClientRect();"
-                         "return [r.left + r.width / 2, r.top + r.height / 2]")
-                for kind in ("touchStart", "touchEnd"):
-                    b.cdp("Input.dispatchTouchEvent", {"type": kind, "touchPoints": [] if kind == "touchEnd" else
-                          [{"x": r[0], "y": r[1]}]})
-                b.wait_for("return document.getElementById('Text1').value === '\\u0002'")
-            finally:
-                b.close()
+# Narrow screens: a phone held upright (touch, the browser's mobile
+# viewport), and a desktop browser at 400 % zoom (a quarter as many CSS
+# pixels across, and a scroll bar).
+NARROW = (("phone 360", 360, 740, 3, True), ("phone 320", 320, 640, 2, True), ("zoom 400 %", 320, 240, 4, False))
+# The window's frames and label in the order of their tab indexes, with
+# their described sizes in CSS pixels.
+COLUMN = (("Frame1", 321, 65), ("Frame2", 185, 49), ("Frame4", 121, 265), ("Label3", 129, 17), ("Frame3", 321, 169))
+CONTROLS = ("Text1", "Combo1-box", "Combo1-open", "Command1", "Command2", "Text2", "Image1", "Label3")
+BOXES = """const at = {};
+    for (const id of arguments[0]) {
+      const r = document.getElementById(id).getBoundingClientRect();
+      at[id] = [r.left, r.top, r.width, r.height];
+    }
+    at.screen = [document.documentElement.clientWidth, document.documentElement.scrollWidth];
+    return at;"""
+
+
+def open_narrow(width, height, ratio, mobile):
+    b = Browser(width=width, height=height, device_scale=ratio)
+    b.cdp("Emulation.setDeviceMetricsOverride",
+          {"width": width, "height": height, "deviceScaleFactor": ratio, "mobile": mobile})
+    if mobile:
+        b.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+    b.driver.get(b.url)
+    b.wait_for("return performance.getEntriesByName('window-painted').length > 0")
+    return b
+
+
+class ReflowTest(unittest.TestCase):
+    def test_below_the_windows_width_the_frames_stand_in_one_column(self):
+        for what, width, height, ratio, mobile in NARROW:
+            with self.subTest(what):
+                b = open_narrow(width, height, ratio, mobile)
+                try:
+                    at = b.js(BOXES, [name for name, _, _ in COLUMN] + list(CONTROLS))
+                    screen, scrolled = at["screen"]
+                    self.assertLessEqual(scrolled, screen, "nothing to scroll sideways")
+                    bottom = 0
+                    for name, w, h in COLUMN:
+                        left, top, got_w, got_h = at[name]
+                        self.assertGreaterEqual(top, bottom, name + " stands below the one before it")
+                        bottom = top + got_h
+                        self.assertEqual(got_h, h, name)
+                        self.assertLessEqual(got_w, w, name)
+                        self.assertGreaterEqual(got_w, 0.95 * w, name + " narrowed by more than 5 %")
+                        self.assertGreaterEqual(left, 0, name)
+                        self.assertLessEqual(left + got_w, screen, name)
+                    # Each control keeps its size, inside the screen.
+                    for name, (w, h) in {"Command1": (41, 21), "Command2": (113, 21), "Text1": (305, 19),
+                                         "Combo1-box": (121, 22), "Image1": (109, 243)}.items():
+                        self.assertGreaterEqual(at[name][2], w, name)
+                        self.assertGreaterEqual(at[name][3], h, name)
+                    for name in CONTROLS:
+                        left, top, w, h = at[name]
+                        self.assertTrue(left >= 0 and left + w <= screen, "%s at %s is off the screen" % (name, at[name]))
+                    # The chooser's list opens under the chooser.
+                    b.element("Combo1-open").click()
+                    b.wait_for("return !document.getElementById('Combo1-list').hidden")
+                    shown = b.js(BOXES, ["Combo1-box", "Combo1-list"])
+                    self.assertAlmostEqual(shown["Combo1-list"][0], shown["Combo1-box"][0], delta=0.5)
+                    self.assertAlmostEqual(shown["Combo1-list"][1], shown["Combo1-box"][1] + 22, delta=0.5)
+                    b.press(Keys.ESCAPE)
+                    # Still usable: a touch on Add adds.
+                    b.set_chooser("02. Bright Red")
+                    r = b.js("const r = document.getElementById('Command1').getBoundingClientRect();"
+                             "return [r.left + r.width / 2, r.top + r.height / 2]")
+                    for kind in ("touchStart", "touchEnd"):
+                        b.cdp("Input.dispatchTouchEvent", {"type": kind, "touchPoints": [] if kind == "touchEnd" else
+                              [{"x": r[0], "y": r[1]}]})
+                    b.wait_for("return document.getElementById('Text1').value === '\\u0002'")
+                finally:
+                    b.close()
+
+    def test_at_the_windows_width_the_window_is_as_described(self):
+        # 465 CSS pixels, its border and the page's margin round it.
+        b = Browser(width=483, height=400)
+        try:
+            at = b.js(BOXES, ["client", "Frame1", "Frame3", "Frame4", "Image1"])
+            client = at["client"]
+            self.assertEqual(client[2:], [465, 278])
+            self.assertEqual([at["Frame4"][0] - client[0], at["Frame4"][1] - client[1]], [336, 8])
+            self.assertEqual([at["Frame3"][0] - client[0], at["Frame3"][1] - client[1]], [8, 104])
+            self.assertLessEqual(at["screen"][1], at["screen"][0])
+        finally:
+            b.close()
+
+    def test_pinch_zoom_is_never_blocked(self):
+        b = Browser(width=360)
+        try:
+            viewport = b.js("return document.querySelector('meta[name=viewport]').content").replace(" ", "").lower()
+            self.assertIn("width=device-width", viewport)
+            self.assertNotIn("user-scalable=no", viewport)
+            self.assertNotIn("user-scalable=0", viewport)
+            self.assertNotIn("maximum-scale", viewport)
+        finally:
+            b.close()
 
 
 if __name__ == "__main__":

@@ -7,15 +7,18 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # Starts the program and sets WINDOW, and X and Y: the client area's
 # top-left corner on the screen (Wine's window without a window manager
-# is the client area itself).
+# is the client area itself). The client area must be 465 x 278, or as
+# large as the second and third arguments say (at another resolution).
 start_program() {
+  local want_width=${2:-465} want_height=${3:-278}
   wine "$1" >/dev/null 2>&1 &
   PROGRAM_PID=$!
   trap stop_program EXIT
   WINDOW=$(timeout 30 xdotool search --sync --onlyvisible --name '^Kestrune \[~\] Color Name Maker$' | head -n 1)
   [ -n "$WINDOW" ] || fail "the window did not appear"
   eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
-  [ "$WIDTH" = 465 ] && [ "$HEIGHT" = 278 ] || fail "client area is ${WIDTH}x${HEIGHT}, not 465x278"
+  [ "$WIDTH" = "$want_width" ] && [ "$HEIGHT" = "$want_height" ] ||
+    fail "client area is ${WIDTH}x${HEIGHT}, not ${want_width}x${want_height}"
   sleep 1  # let it paint
 }
 
@@ -24,9 +27,10 @@ stop_program() {
   kill "$PROGRAM_PID" 2>/dev/null || true
   wait "$PROGRAM_PID" 2>/dev/null || true
   for file in "${CLEANUP_FILES[@]}"; do rm -f "$file"; done
+  for command in "${CLEANUP_COMMANDS[@]}"; do "$command"; done
   exit "$status"
 }
-CLEANUP_FILES=()
+CLEANUP_FILES=() CLEANUP_COMMANDS=()
 
 # Clicks at client coordinates.
 click_at() {

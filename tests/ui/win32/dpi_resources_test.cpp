@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "allocation_count.h"
-#include "image_scaling.h"
 #include "platform_error.h"
 #include "system_functions.h"
 #include "text.h"
@@ -43,7 +42,10 @@ TEST_F(MainWindowTest, OpensLaidOutForTheScreensResolution) {
       reinterpret_cast<HBITMAP>(SendMessageW(Get(ui::ControlId::Legend), STM_GETIMAGE, IMAGE_BITMAP, 0));
   BITMAP bitmap{};
   ASSERT_NE(GetObjectW(legend, sizeof bitmap, &bitmap), 0);
-  EXPECT_EQ(bitmap.bmWidth, 109 * WholeScaleFactor(dpi));
+  // The picture fills its place.
+  const ui::TwipsRect place = ui::Describe(ui::ControlId::Legend).twips;
+  EXPECT_EQ(bitmap.bmWidth, ui::TwipsToPixels(place.width, dpi));
+  EXPECT_EQ(bitmap.bmHeight, ui::TwipsToPixels(place.height, dpi));
   std::cout << "laid out at " << dpi << " dots per inch\n";
 }
 

@@ -7,7 +7,6 @@
 const byRole = (role) => document.querySelector("[data-role=" + role + "]");
 const firstStop = document.querySelector("[autofocus]");
 if (firstStop) firstStop.focus();
-FitToScreen(document.getElementById("window"));
 const report = ErrorReport(document.getElementById("message"));
 function Start() {
   performance.mark("script-started");

@@ -1,6 +1,6 @@
 // The window: each button runs the click its description names, through
 // the compiled rule; Tab follows the description's order; Enter and Escape
-// click no button; the window shrinks to fit a narrow screen.
+// click no button.
 function MainWindow(form, rules, nameBox, chooser, report) {
   const controls = new Map();
   form.querySelectorAll("[data-control]").forEach((element) => controls.set(Number(element.dataset.control), element));
@@ -29,17 +29,4 @@ function MainWindow(form, rules, nameBox, chooser, report) {
     event.preventDefault();
     controls.get(next).focus();
   });
-}
-
-// The window at its own size where the screen is wide enough; smaller, and
-// still whole, where it is not.
-function FitToScreen(windowElement) {
-  const natural = windowElement.offsetWidth;
-  function fit() {
-    const room = document.documentElement.clientWidth - 16;
-    const scale = Math.min(1, room / natural);
-    windowElement.style.zoom = scale < 1 ? String(scale) : "";
-  }
-  window.addEventListener("resize", fit);
-  fit();
 }

@@ -75,12 +75,13 @@ function CompiledRules(module) {
     },
     wordStart: (text, caret) => withTexts([text], 0, ([t]) => module._WordStart(t, text.length, caret)),
     nextTabStop: (control, backwards) => module._NextTabStopFrom(control, backwards ? 1 : 0),
-    legendScale: (ratio) => module._LegendScale(ratio),
-    // The legend at `scale` as ImageData.
-    legend(scale) {
-      const width = module._LegendWidth() * scale;
-      const height = module._LegendHeight() * scale;
-      const at = module._DrawLegendRgba(scale);
+    // The legend's size in device pixels as a screen of `ratio` device
+    // pixels to a CSS pixel shows it; at 1, its place in CSS pixels.
+    legendSize: (ratio) => ({ width: module._LegendWidthAt(ratio), height: module._LegendHeightAt(ratio) }),
+    // The legend at `ratio` as ImageData.
+    legend(ratio) {
+      const { width, height } = this.legendSize(ratio);
+      const at = module._DrawLegendRgba(ratio);
       if (at === 0) throw new Error(utf8Out((out, capacity) => module._LegendFailureText(out, capacity)));
       try {
         return new ImageData(new Uint8ClampedArray(module.HEAPU8.buffer, at, width * height * 4).slice(), width, height);
