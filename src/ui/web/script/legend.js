@@ -4,7 +4,7 @@
 // (which resizes the page too). Where the window is shrunk to fit a narrow
 // screen, the picture's place shrinks with it, and the picture by a whole
 // factor of what is left.
-function ShowLegend(canvas, rules) {
+export function ShowLegend(canvas, rules) {
   let drawnAt = 0;
   function draw() {
     const ratio = (window.devicePixelRatio || 1) * (canvas.currentCSSZoom || 1);

@@ -1,7 +1,9 @@
+import { WriteClipboard } from "./clipboard.js";
+
 // The window: each button runs the click its description names, through
 // the compiled rule; Tab follows the description's order; Enter and Escape
 // click no button; the window shrinks to fit a narrow screen.
-function MainWindow(form, rules, nameBox, chooser, report) {
+export function MainWindow(form, rules, nameBox, chooser, report) {
   const controls = new Map();
   form.querySelectorAll("[data-control]").forEach((element) => controls.set(Number(element.dataset.control), element));
   const idOf = (element) => (element && element.dataset.control !== undefined ? Number(element.dataset.control) : -1);
@@ -33,7 +35,7 @@ function MainWindow(form, rules, nameBox, chooser, report) {
 
 // The window at its own size where the screen is wide enough; smaller, and
 // still whole, where it is not.
-function FitToScreen(windowElement) {
+export function FitToScreen(windowElement) {
   const natural = windowElement.offsetWidth;
   function fit() {
     const room = document.documentElement.clientWidth - 16;

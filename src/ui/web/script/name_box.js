@@ -3,7 +3,7 @@
 // rule for text from outside and the limit in whole characters. Where the
 // browser asks first (beforeinput), what goes in is decided before; where it
 // does not, the box is mended right after, by the same rule.
-function NameBox(input, rules) {
+export function NameBox(input, rules) {
   const native = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value");
   const text = () => native.get.call(input);
   let applying = false; // the box's own edit is going in
