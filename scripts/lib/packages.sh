@@ -43,8 +43,8 @@ RELEASE_PACKAGES=(git zip dpkg-dev file lintian)
 RELEASE_TEST_PACKAGES=(desktop-file-utils appstream unzip debootstrap)
 # The web page: Debian's emscripten compiles it (and brings Node.js, which
 # runs the page's writer at build time); rollup bundles its script's
-# modules.
-WEB_PACKAGES=(emscripten rollup)
+# modules and terser minifies the script.
+WEB_PACKAGES=(emscripten rollup terser)
 # What the web page's tests drive it with: headless Chromium through
 # Selenium, from the system's Python, and the metric-compatible face the
 # page asks for after Arial. axe-core comes from npm (see
