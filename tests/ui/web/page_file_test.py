@@ -1,4 +1,4 @@
-"""The page as a file: at most 150 KB, one file that asks no network for
+"""The page as a file: at most LIMIT bytes, one file that asks no network for
 anything (its policy allows only what it holds), a <noscript> text, and a
 plain sentence for a browser without WebAssembly, and a failed start told in
 the page's message."""
@@ -11,11 +11,12 @@ import unittest
 
 from browser import PAGE, Browser, PageTest
 
-LIMIT = 150 * 1024
+# What the page may weigh: 64 KB, little enough to load and start at once.
+LIMIT = 64 * 1024
 
 
 class PageFileTest(PageTest):
-    def test_the_file_is_at_most_150_kb(self):
+    def test_the_file_is_at_most_its_limit(self):
         size = os.path.getsize(PAGE)
         self.assertLessEqual(size, LIMIT, f"{size} bytes")
 
