@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The program file: a 32-bit Windows GUI program that needs only Windows'
-# own DLLs, asks for ASLR and DEP, and stays within 160 KB with its icon.
+# own DLLs, asks for ASLR and DEP, and stays within the limit below with its icon.
 set -euo pipefail
 fail() { echo "FAIL: $*" >&2; exit 1; }
 headers=$(i686-w64-mingw32-objdump -p "$1")
@@ -18,10 +18,10 @@ for dll in $dlls; do
 done
 echo "imports: $(echo $dlls)"
 
-# 160 KB: what grows it past that is most likely a part of the C++ runtime
-# drawn in anew, which costs tens of KB at once (the linker map, -Wl,-Map,
-# shows which); the program's own code grows by hundreds of bytes a change.
-limit=163840
+# 150 KB (docs/windows-program-file.md says what makes it up and what keeps
+# it there): what grows it past that is most likely a part of the C++
+# runtime drawn in anew (the linker map, -Wl,-Map, shows which).
+limit=153600
 size=$(stat -c %s "$1")
 [ "$size" -le "$limit" ] || fail "the program file is $size bytes, more than $limit"
 echo "size: $size bytes (at most $limit)"
