@@ -35,18 +35,56 @@ run_probed() {
     END { exit moments != 2 }' || { echo "$name did not report: $(cat "$out")" >&2; return 1; }
 }
 
+# How long the benchmark waits between two starts, in seconds
+# (BENCH_PAUSE): a start right after another program's start pays for what
+# that one left the system doing, so none follows another at once.
+bench_pause=${BENCH_PAUSE:-0.3}
+
 # run_rounds RUNS NAME...: one warm-up run of each, not counted, then RUNS
-# rounds of one run each, the order rotating from round to round so that
-# none gains from its place. Each NAME is run by the caller's run_NAME.
+# rounds of one run each, in an order drawn anew each round from bash's
+# random numbers seeded with $bench_seed (the same order every run of the
+# benchmark), so that none gains from its place or from whom it follows;
+# $bench_pause between any two starts. Each NAME is run by the caller's
+# run_NAME.
 run_rounds() {
-  local runs=$1 round k
+  local runs=$1 round k j swap
   shift
-  local names=("$@")
-  for name in "${names[@]}"; do "run_$name"; done
-  rm -f "$work"/*.shown "$work"/*.painted "$work"/*.peak
-  for ((round = 0; round < runs; round++)); do
-    for ((k = 0; k < ${#names[@]}; k++)); do "run_${names[(round + k) % ${#names[@]}]}"; done
+  local names=("$@") order
+  for name in "${names[@]}"; do
+    "run_$name"
+    bench_wait
   done
+  rm -f "$work"/*.shown "$work"/*.painted "$work"/*.peak
+  RANDOM=$bench_seed
+  for ((round = 0; round < runs; round++)); do
+    order=("${names[@]}")
+    for ((k = ${#order[@]} - 1; k > 0; k--)); do
+      j=$((RANDOM % (k + 1)))
+      swap=${order[k]} order[k]=${order[j]} order[j]=$swap
+    done
+    for name in "${order[@]}"; do
+      "run_$name"
+      bench_wait
+    done
+  done
+}
+
+# bench_wait: waits $bench_pause seconds without starting a process.
+bench_wait() { read -rt "$bench_pause" -u "$bench_idle" || true; }
+
+# bench_order_line: says how the rounds are ordered, for the top of the
+# benchmark's output.
+bench_order_line() {
+  echo "order: drawn at random each round, seeded with $bench_seed; ${bench_pause} s between any two starts"
+}
+
+# print_load WHEN: the machine's load averages (over 1, 5 and 15 minutes)
+# and its processes running, from /proc/loadavg, with WHEN ("before the
+# rounds", "after the rounds"): a loaded machine spreads the times.
+print_load() {
+  local one five fifteen running rest
+  read -r one five fifteen running rest </proc/loadavg
+  echo "load $1: $one $five $fifteen (1, 5, 15 minutes), $running running, $(nproc) cores"
 }
 
 # spread FORMAT: "median [first quartile - third quartile] (min - max)" of
@@ -59,9 +97,13 @@ spread() {
 }
 
 # How many times median_interval resamples, and where its random numbers
-# start: the same numbers give the same interval, run after run.
+# (and the order of the rounds') start: the same numbers give the same
+# interval, run after run.
 bench_resamples=10000
 bench_seed=20261218
+# An interval of a ratio's median wider than this on either side tells too
+# little to compare with a goal of 1.05: the benchmark warns of it.
+bench_widest=0.03
 
 # median_interval FORMAT: "low - high", the 95 % bootstrap interval of the
 # median of the numbers on standard input (the rounds' ratios): the median
@@ -92,12 +134,19 @@ median_interval() {
 
 # ratio_line LABEL A B: A's ratio to B for a moment, round by round (the
 # files $work/A.MOMENT and $work/B.MOMENT, one line a round): the spread of
-# the ratios and the bootstrap interval of their median.
+# the ratios and the bootstrap interval of their median, and a warning when
+# that interval reaches more than $bench_widest from the median.
 ratio_line() {
-  local ratios=$work/ratios
+  local ratios=$work/ratios interval median
   paste "$2" "$3" | awk '{ printf "%.5f\n", $1 / $2 }' >"$ratios"
-  printf '  %-46s %s  95%% interval of the median %s\n' "$1" "$(spread %.3f <"$ratios")" \
-    "$(median_interval %.3f <"$ratios")"
+  interval=$(median_interval %.3f <"$ratios")
+  printf '  %-46s %s  95%% interval of the median %s\n' "$1" "$(spread %.3f <"$ratios")" "$interval"
+  median=$(spread %.5f <"$ratios" | cut -d' ' -f1)
+  awk -v m="$median" -v i="$interval" -v w="$bench_widest" -v label="$1" 'BEGIN {
+    split(i, b, " - ")
+    if (m - b[1] > w || b[2] - m > w)
+      printf "  WARNING: %s: the interval reaches more than %.2f from the median; run more rounds or on a quieter machine\n", label, w
+  }'
 }
 
 # print_moment MOMENT PROGRAM PEER LABELS FLOORS: for MOMENT (shown or

@@ -8,17 +8,19 @@
 # out by hand) and two floors, all with the same probe: a bare Qt window of
 # the same size, and the same with one line of text in Arial 8.25 point
 # bold, one of the program's fonts. RUNS rounds (at least 15, default 61)
-# after a warm-up round. Each reports when its window was on the screen and
+# after a warm-up round, in a seeded random order with a pause between
+# starts (bench/lib.sh). Each reports when its window was on the screen and
 # when it had painted it, and its maximum resident set, and ends itself.
 # Prints for both moments the milliseconds from start and the ratios of the
 # rounds (program to peer, program and peer to each floor) with the
-# bootstrap interval of their median, then each one's peak memory.
+# bootstrap interval of their median, then each one's peak memory, and the
+# machine's load before and after the rounds.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=${1:?usage: startup.sh BUILD_DIR [RUNS]}
 runs=${2:-61}
 [[ "$runs" =~ ^[0-9]+$ ]] && ((runs >= 15)) || { echo "usage: startup.sh BUILD_DIR [RUNS], RUNS at least 15" >&2; exit 2; }
-cmake --build "$build" --target bare_qt_window qt_peer_window qt_program_probe -j"$(nproc)" >/dev/null
+cmake --build "$build" --target bare_qt_window qt_peer_window qt_program_probe -j"${KESTRUNE_JOBS:-$(nproc)}" >/dev/null
 bench=$build/bench/qt
 
 source "$root/scripts/lib/desktop.sh"
@@ -32,7 +34,9 @@ run_bare() { run_probed bare "$bench/bare_qt_window"; }
 run_text() { run_probed text "$bench/bare_qt_window" --with-text; }
 run_peer() { run_probed peer "$bench/qt_peer_window"; }
 run_program() { run_probed program "$bench/qt_program_probe"; }
+load_before=$(print_load "before the rounds")
 run_rounds "$runs" bare text peer program
+load_after=$(print_load "after the rounds")
 
 declare -A labels=(
   [bare]="bare Qt window"
@@ -41,6 +45,9 @@ declare -A labels=(
   [program]="Kestrune Color Name Maker"
 )
 echo "$runs rounds after a warm-up round, Qt $(qtpaths6 --qt-version 2>/dev/null || echo 6), $(nproc) cores"
+bench_order_line
+echo "$load_before"
+echo "$load_after"
 print_moment shown program peer labels "bare text"
 print_moment painted program peer labels "bare text"
 print_memory "maximum resident set" labels "bare text peer program"

@@ -1,6 +1,7 @@
 """Start-up benchmark of the web page in headless Chromium, by hand (see
-startup.sh). Three pages, each opened from file:// in turn, the order
-rotating from round to round: a bare page with one line of text; a direct
+startup.sh). Three pages, each opened from file:// in turn, in an order
+drawn anew each round from BENCH_SEED, with BENCH_PAUSE seconds between
+two loads: a bare page with one line of text; a direct
 page with the same 11 elements, style and legend picture but no WebAssembly
 (the legend's pixels written into the page, the controls left unconnected);
 and the page itself. Each marks "window-painted" the same way once its fonts
@@ -9,12 +10,14 @@ leaves the legend blank: the floor without drawing it at all. Writes, for
 each page NAME, the milliseconds from navigation to that mark, one round a
 line, to OUT_DIR/NAME.painted (startup.sh sums them up), and prints the
 medians of each page's steps on the way.
-    KESTRUNE_WEB_PAGE=PAGE KESTRUNE_LEGEND_PICTURE=PROGRAM startup.py RUNS OUT_DIR"""
+    BENCH_SEED=N BENCH_PAUSE=S KESTRUNE_WEB_PAGE=PAGE KESTRUNE_LEGEND_PICTURE=PROGRAM startup.py RUNS OUT_DIR"""
 import base64
 import os
+import random
 import re
 import statistics
 import sys
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "../../tests/ui/web"))
 from browser import PAGE, Browser, core_legend  # noqa: E402
@@ -62,10 +65,15 @@ def main(runs, out_dir):
     times = {name: [] for name in pages}
     steps = {}
     names = list(pages)
+    order = random.Random(int(os.environ.get("BENCH_SEED", "20261218")))
+    pause = float(os.environ.get("BENCH_PAUSE", "0.3"))
     try:
         for round_ in range(-1, runs):  # a warm-up round first, not counted
-            for k in range(len(names)):
-                name = names[(round_ + k) % len(names)]
+            round_names = list(names)
+            if round_ >= 0:
+                order.shuffle(round_names)
+            for name in round_names:
+                time.sleep(pause)
                 b.driver.get("file://" + pages[name])
                 b.wait_for("return performance.getEntriesByName('window-painted').length > 0")
                 marks = b.js("""const n = performance.getEntriesByType('navigation')[0];

@@ -5,11 +5,13 @@
 # file://, a bare page with one line of text, a direct page with the same 11
 # elements and the legend's pixels but no WebAssembly, the same with the
 # legend left blank, and the page; RUNS rounds (at least 15, default 61)
-# after a warm-up round, the order rotating. Each marks when it has painted
+# after a warm-up round, in a seeded random order with a pause between
+# loads (bench/lib.sh). Each marks when it has painted
 # its whole window (fonts ready, legend drawn). Prints the milliseconds from
 # navigation to that mark, the page's ratios to the others round by round
 # (median, quartiles, extremes, and the median's 95 % bootstrap interval),
-# and the medians of each page's steps on the way.
+# the medians of each page's steps on the way, and the machine's load
+# before and after the rounds.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 source "$root/scripts/lib/packages.sh"
@@ -26,9 +28,11 @@ cmake --build "$root/build/bench-web" --target legend_picture -j"${KESTRUNE_JOBS
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 source "$root/bench/lib.sh"
-KESTRUNE_WEB_PAGE="$root/build/web/$WEB_PAGE_IN_BUILD" \
+load_before=$(print_load "before the rounds")
+BENCH_SEED=$bench_seed BENCH_PAUSE=$bench_pause KESTRUNE_WEB_PAGE="$root/build/web/$WEB_PAGE_IN_BUILD" \
   KESTRUNE_LEGEND_PICTURE="$root/build/bench-web/tests/ui/web/legend_picture" \
   /usr/bin/python3 "$root/bench/web/startup.py" "$runs" "$work" >"$work/steps"
+load_after=$(print_load "after the rounds")
 
 declare -A labels=(
   [bare]="bare page, one line of text"
@@ -37,6 +41,9 @@ declare -A labels=(
   [page]="the page"
 )
 echo "$runs rounds, $(head -n 1 "$work/steps")"
+bench_order_line
+echo "$load_before"
+echo "$load_after"
 echo
 echo "whole window painted, ms from navigation: median [quartiles] (min - max)"
 for name in bare direct blank page; do

@@ -7,12 +7,14 @@
 # three floors, all with the same probe: a bare Win32 window; the same with
 # the program's manifest and Common Controls 6 loaded; and that with one line
 # of text in Arial 8.25 point bold, one of the program's fonts. RUNS rounds
-# (at least 15, default 61) after a warm-up round. Each program reports when
+# (at least 15, default 61) after a warm-up round, in a seeded random order
+# with a pause between starts (bench/lib.sh). Each program reports when
 # its window was on the screen and when it had painted everything, and its
 # peak working set, and ends itself. Prints for both moments the
 # milliseconds from start and the ratios of the rounds (program to peer,
 # program and peer to each floor) with the bootstrap interval of their
-# median, then each one's peak memory.
+# median, then each one's peak memory, and the machine's load before and
+# after the rounds.
 #
 # Wine's state is the same for every start: the prefix is made once, before
 # the warm-up round, and Wine's server is kept up (warm) for the whole run.
@@ -47,7 +49,9 @@ run_cc6() { run_probed cc6 wine "$bench/bare_window_cc6.exe"; }
 run_text() { run_probed text wine "$bench/bare_window_cc6_text.exe"; }
 run_peer() { run_probed peer wine "$bench/peer_window.exe"; }
 run_program() { run_probed program wine "$bench/program_probe.exe"; }
+load_before=$(print_load "before the rounds")
 run_rounds "$runs" bare cc6 text peer program
+load_after=$(print_load "after the rounds")
 
 declare -A labels=(
   [bare]="bare Win32 window"
@@ -57,6 +61,9 @@ declare -A labels=(
   [program]="Kestrune Color Name Maker"
 )
 echo "$runs rounds after a warm-up round, Wine $(wine --version | tr -d '\r'), $(nproc) cores"
+bench_order_line
+echo "$load_before"
+echo "$load_after"
 echo "Wine prefix: made once for this run, before the warm-up round; no start made or reset it"
 echo "Wine's server: kept up (warm) from the prefix's making to the end of the run"
 print_moment shown program peer labels "bare cc6 text"

@@ -42,8 +42,9 @@ RELEASE_PACKAGES=(git zip dpkg-dev file lintian)
 # the minimal Debian 12 the package is also installed into.
 RELEASE_TEST_PACKAGES=(desktop-file-utils appstream unzip debootstrap)
 # The web page: Debian's emscripten compiles it (and brings Node.js, which
-# runs the page's writer at build time).
-WEB_PACKAGES=(emscripten)
+# runs the page's writer at build time); rollup bundles its script's
+# modules and terser minifies the script.
+WEB_PACKAGES=(emscripten rollup terser)
 # The fuzz targets: clang and its libFuzzer (the sanitizer build of the
 # host tests uses g++).
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)

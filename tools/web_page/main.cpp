@@ -1,6 +1,9 @@
 // Writes the web page: one HTML file that holds the window laid out from its
 // description, its style, and the script with the compiled module inside it.
-//   kestrune_page_writer OUTPUT.html STYLE.css MODULE.js SCRIPT.js...
+//   kestrune_page_writer OUTPUT.html STYLE.css SCRIPT.js...
+// The scripts, one after another, are the page's whole script: the compiled
+// module, and the page's modules bundled in a scope of their own
+// (src/ui/web makes them).
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -50,15 +53,13 @@ std::string Digest(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 5) {
-    std::fprintf(stderr, "usage: %s OUTPUT.html STYLE.css MODULE.js SCRIPT.js...\n", argv[0]);
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: %s OUTPUT.html STYLE.css SCRIPT.js...\n", argv[0]);
     return 2;
   }
   const std::string style = ReadFile(argv[2]) + web::LayoutRules() + web::ColorRules() + web::ReflowRules();
-  // The module first; the page's script after it, run in a scope of its own.
-  std::string script = ReadFile(argv[3]) + "\n(function(){\"use strict\";\n";
-  for (int i = 4; i < argc; ++i) script += ReadFile(argv[i]);
-  script += "})();\n";
+  std::string script;
+  for (int i = 3; i < argc; ++i) script += ReadFile(argv[i]);
   if (script.find("</script") != std::string::npos) {
     std::fprintf(stderr, "the page's script holds </script, which would end it early\n");
     return 1;

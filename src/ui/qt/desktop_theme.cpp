@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdlib>
 #include <functional>
@@ -109,9 +110,12 @@ class XSettingsWatch {
       return;
     }
     root_ = screens.data->root;
-    selection_ = Atom("_XSETTINGS_S" + std::to_string(screen_number));
-    settings_ = Atom("_XSETTINGS_SETTINGS");
-    manager_ = Atom("MANAGER");
+    // The three names asked at once: one wait for the server, not three.
+    const std::array<xcb_atom_t, 3> atoms = Atoms(std::array<std::string, 3>{
+        "_XSETTINGS_S" + std::to_string(screen_number), "_XSETTINGS_SETTINGS", "MANAGER"});
+    selection_ = atoms[0];
+    settings_ = atoms[1];
+    manager_ = atoms[2];
     // A new settings manager announces itself to the root window.
     const std::uint32_t root_events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_change_window_attributes(connection_.get(), root_, XCB_CW_EVENT_MASK, &root_events);
@@ -144,12 +148,19 @@ class XSettingsWatch {
   };
   static constexpr std::uint32_t kMaxPropertyWords = 65536;
 
-  xcb_atom_t Atom(const std::string& name) {
-    const auto cookie =
-        xcb_intern_atom(connection_.get(), 0, static_cast<std::uint16_t>(name.size()), name.data());
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection_.get(), cookie, nullptr),
-                                               &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  template <std::size_t N>
+  std::array<xcb_atom_t, N> Atoms(const std::array<std::string, N>& names) {
+    std::array<xcb_intern_atom_cookie_t, N> cookies{};
+    for (std::size_t i = 0; i < N; ++i)
+      cookies[i] =
+          xcb_intern_atom(connection_.get(), 0, static_cast<std::uint16_t>(names[i].size()), names[i].data());
+    std::array<xcb_atom_t, N> atoms{};
+    for (std::size_t i = 0; i < N; ++i) {
+      const Reply<xcb_intern_atom_reply_t> reply(
+          xcb_intern_atom_reply(connection_.get(), cookies[i], nullptr), &std::free);
+      atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }
+    return atoms;
   }
 
   void FindOwner() {

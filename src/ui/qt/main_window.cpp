@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <stdexcept>
 #include <vector>
 
@@ -46,7 +47,6 @@ MainWindow::MainWindow(kestrune::Clipboard& clipboard, QWidget* parent)
   PresentMainWindowAsWindow();
   const auto& form = ui::MainForm();
   setWindowTitle(ToQString(form.title));
-  setWindowIcon(WindowIcon());
   setFixedSize(Pixels(form.client_width), Pixels(form.client_height));
 
   // Each control gets its font and colours as it is made, before its
@@ -115,6 +115,13 @@ void MainWindow::ApplyFontsAndColors() {
 }
 
 bool MainWindow::event(QEvent* event) {
+  // The icon's eight images are decoded and sent to the X server after the
+  // window's first paint, so that its start waits for none of it; the title
+  // bar and the task switcher show it a moment later.
+  if (event->type() == QEvent::Paint && !icon_pending_) {
+    icon_pending_ = true;
+    QTimer::singleShot(0, this, [this] { setWindowIcon(WindowIcon()); });
+  }
   // A new theme comes with a new palette: see whether it is a high-contrast
   // one, too.
   if (event->type() == QEvent::ApplicationPaletteChange) theme_->Refresh();

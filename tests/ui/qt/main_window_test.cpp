@@ -251,6 +251,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(window_->maximumSize(), QSize(465, 278));
     QCOMPARE(window_->palette().color(QPalette::Window), QColor(224, 224, 224));
     QCOMPARE(PixelOf(window_.get(), {462, 275}), QColor(224, 224, 224));
+    // The icon comes after the first paint.
+    QTRY_VERIFY(!window_->windowIcon().isNull());
     const QList<QSize> sizes = window_->windowIcon().availableSizes();
     for (int size : {16, 24, 32, 48, 128})
       QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));

@@ -5,7 +5,8 @@
 # clipboard from outside with xclip, code characters included. Enter and
 # Escape must click nothing; typing stops at 15 characters. The desktop's
 # theme, served by an X settings manager, is switched to high contrast and
-# back while the program runs: the window's colours follow at once.
+# back while the program runs: the window's colours follow at once. The
+# window's icon reaches the X window for the title bar and task switcher.
 #
 #   xcb_window_test.sh PROGRAM
 set -euo pipefail
@@ -44,6 +45,19 @@ serve_theme Adwaita
 start_program "$program" -u GTK_THEME -u XDG_CURRENT_DESKTOP
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" = 465 ] && [ "$HEIGHT" = 278 ] || fail "window is ${WIDTH}x${HEIGHT}, not 465x278"
+
+# The icon, set after the first paint, is on the X window where a window
+# manager's title bar and task switcher read it (_NET_WM_ICON), in the
+# sizes they ask for.
+icon_sizes() { xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u; }
+for _ in $(seq 1 40); do
+  sizes=$(icon_sizes)
+  [ -n "$sizes" ] && break
+  sleep 0.05
+done
+for size in 16 24 32 48; do
+  grep -qx "Icon ($size x $size)" <<<"$sizes" || fail "_NET_WM_ICON has no ${size}x$size image (it has: $(echo $sizes))"
+done
 
 # With no window manager there is no title bar: the client area starts at
 # the window's position. Points inside the controls, in client pixels:

@@ -11,7 +11,8 @@ import unittest
 
 from browser import PAGE, Browser, PageTest
 
-LIMIT = 150 * 1024
+# What the page may weigh: 64 KB, little enough to load and start at once.
+LIMIT = 64 * 1024
 
 
 class PageFileTest(PageTest):

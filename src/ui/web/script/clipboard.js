@@ -2,7 +2,7 @@
 // text, code characters and all. Resolves once the browser has taken it;
 // rejects with the browser's own words when it refuses (none when it says
 // only no).
-function WriteClipboard(text) {
+export function WriteClipboard(text) {
   if (navigator.clipboard && navigator.clipboard.writeText) return navigator.clipboard.writeText(text);
   // A browser without the Clipboard API copies the selection of a field.
   return new Promise((resolve, reject) => {

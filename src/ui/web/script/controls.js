@@ -2,7 +2,7 @@
 // completion. Typing changes only its text; Alt+Down (or F4, or the button)
 // opens the list and Alt+Up, Escape or Enter close it; the arrow keys move
 // the pick, open or closed, as a Windows drop-down combo box does.
-function Chooser(input, rules) {
+export function Chooser(input, rules) {
   const list = document.getElementById(input.getAttribute("aria-controls"));
   const opener = input.parentElement.querySelector("button");
   const options = Array.from(list.children);

@@ -1,6 +1,6 @@
 // Telling the user of a failure: a message in the page, with the focus in
 // it until it is closed, and then back where it was.
-function ErrorReport(dialog) {
+export function ErrorReport(dialog) {
   const text = dialog.querySelector("#message-text");
   const ok = dialog.querySelector("#message-ok");
   let returnTo = null;

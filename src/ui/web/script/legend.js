@@ -2,7 +2,7 @@
 // device pixels and shown one to one, drawn anew when the screen's pixel
 // ratio changes: on another screen (a change of the resolution's media
 // query) or by zoom (which resizes the page too).
-function ShowLegend(canvas, rules) {
+export function ShowLegend(canvas, rules) {
   let drawnAt = 0;
   function draw() {
     const ratio = (window.devicePixelRatio || 1) * (canvas.currentCSSZoom || 1);

@@ -1,7 +1,9 @@
+import { WriteClipboard } from "./clipboard.js";
+
 // The window: each button runs the click its description names, through
 // the compiled rule; Tab follows the description's order; Enter and Escape
 // click no button.
-function MainWindow(form, rules, nameBox, chooser, report) {
+export function MainWindow(form, rules, nameBox, chooser, report) {
   const controls = new Map();
   form.querySelectorAll("[data-control]").forEach((element) => controls.set(Number(element.dataset.control), element));
   const idOf = (element) => (element && element.dataset.control !== undefined ? Number(element.dataset.control) : -1);

@@ -5,7 +5,7 @@
 // before; where it does not, the whole text is mended right after, by the
 // same rule. The box's own edits go through the browser's editing commands,
 // so that its undo history holds the states the user saw.
-function NameBox(input, rules) {
+export function NameBox(input, rules) {
   const native = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value");
   const text = () => native.get.call(input);
   let applying = false; // the box's own edit is going in

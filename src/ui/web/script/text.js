@@ -1,6 +1,6 @@
 // The compiled rules, called with the page's texts: each text goes into the
 // module's memory as UTF-16 units and each result comes back out of it.
-function CompiledRules(module) {
+export function CompiledRules(module) {
   function put(text) {
     const at = module._malloc(Math.max(2, text.length * 2));
     const units = new Uint16Array(module.HEAPU16.buffer, at, text.length);
