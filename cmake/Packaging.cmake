@@ -61,10 +61,6 @@ if(NOT TARGET kestrune-color-name-maker)
 endif()
 include(GNUInstallDirs)
 
-# The program binds every symbol when it starts (lintian's
-# hardening-no-bindnow): its relocations can then be made read-only.
-target_link_options(kestrune-color-name-maker PRIVATE LINKER:-z,now)
-
 # Everything `cmake --install` installs of the desktop program, in one
 # target: the default targets of its folder (the program, its icons), for
 # scripts/run to build without the tests. The other installed files are
