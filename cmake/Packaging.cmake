@@ -3,7 +3,6 @@
 #   the Windows build installs the zip's files (component windows_zip);
 #   the Linux build makes the Debian package with `cpack`.
 # The texts themselves are in packaging/.
-set(KESTRUNE_RELEASE_VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH})
 set(KESTRUNE_AUTHORS "The Kestrune Color Name Maker developers")
 # The project has no web home or mail domain yet. What needs a domain (the
 # package's contact address, the software centre's ID) uses one under
