@@ -1,8 +1,9 @@
 # The web page's build, shared by scripts/test, scripts/run and scripts/release.
 # Needs scripts/lib/packages.sh (ensure_packages).
+source "$(dirname "${BASH_SOURCE[0]}")/version.sh"
 
-# The page's file name in its build tree.
-WEB_PAGE_IN_BUILD=src/ui/web/KestruneColorNameMaker-1.0.0.html
+# The page's file name in its build tree, named by the release's version.
+WEB_PAGE_IN_BUILD=src/ui/web/KestruneColorNameMaker-$(release_version "$(dirname "${BASH_SOURCE[0]}")/../..").html
 # axe-core, the accessibility checker the page's tests run, from npm.
 WEB_AXE_VERSION=4.10.2
 
