@@ -8,13 +8,12 @@ WEB_PAGE_IN_BUILD=src/ui/web/KestruneColorNameMaker-$(release_version "$(dirname
 WEB_AXE_VERSION=4.10.2
 
 # Builds the web page from the source tree $1 in the build tree $2 (emcmake
-# cmake). Where emscripten's own cache is not writable (not root), it builds
-# its system libraries into $1/build/emscripten-cache.
+# cmake). emscripten builds its system libraries, once, into
+# $1/build/emscripten-cache: never into its own cache under /usr, which is
+# the system's.
 build_web_page() {
   local source=$1 build=$2
-  if [ ! -w /usr/share/emscripten/cache ]; then
-    export EM_CACHE="$source/build/emscripten-cache"
-  fi
+  export EM_CACHE="$source/build/emscripten-cache"
   mkdir -p "$build"
   # emcmake names the command it runs on its error output; only a failure shows.
   emcmake cmake -S "$source" -B "$build" -DKESTRUNE_WERROR=ON -DKESTRUNE_BUILD_TESTS=OFF >"$build/configure.log" 2>&1 ||
