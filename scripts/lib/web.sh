@@ -26,7 +26,7 @@ build_web_page() {
 install_web_test_tools() {
   local tools=$1
   if [ ! -f "$tools/node_modules/axe-core/axe.min.js" ]; then
-    command -v npm >/dev/null || ensure_packages npm
+    command -v npm >/dev/null || ensure_packages "${WEB_TEST_TOOL_PACKAGES[@]}"
     npm install --prefix "$tools" --no-save --no-audit --no-fund --silent "axe-core@$WEB_AXE_VERSION" >/dev/null
   fi
   echo "$tools/node_modules/axe-core/axe.min.js"
