@@ -8,17 +8,29 @@ WEB_PAGE_IN_BUILD=src/ui/web/KestruneColorNameMaker-$(release_version "$(dirname
 WEB_AXE_VERSION=4.10.2
 
 # Builds the web page from the source tree $1 in the build tree $2 (emcmake
-# cmake). emscripten builds its system libraries, once, into
-# $1/build/emscripten-cache: never into its own cache under /usr, which is
-# the system's.
+# cmake), with emscripten's cache in $1/build/emscripten-cache.
 build_web_page() {
   local source=$1 build=$2
-  export EM_CACHE="$source/build/emscripten-cache"
+  prepare_emscripten_cache "$source/build/emscripten-cache" || return
   mkdir -p "$build"
   # emcmake names the command it runs on its error output; only a failure shows.
   emcmake cmake -S "$source" -B "$build" -DKESTRUNE_WERROR=ON -DKESTRUNE_BUILD_TESTS=OFF >"$build/configure.log" 2>&1 ||
     { cat "$build/configure.log" >&2; return 1; }
   cmake --build "$build" -j"${KESTRUNE_JOBS:-$(nproc)}"
+}
+
+# Exports EM_CACHE, emscripten's cache, as the folder $1 of the checkout's
+# build trees: the build never takes the lock of, or writes into, the
+# system's own cache under /usr. Debian's emscripten ships its system
+# libraries built, in a cache it keeps frozen (FROZEN_CACHE in its config:
+# it builds nothing there); $1 reads them from there, through a link to its
+# sysroot, and keeps its own lock file.
+prepare_emscripten_cache() {
+  local cache=$1 system=/usr/share/emscripten/cache
+  mkdir -p "$cache" || return
+  [ -L "$cache/sysroot" ] || ln -s "$system/sysroot" "$cache/sysroot" || return
+  cp "$system/sysroot_install.stamp" "$cache/" || return
+  export EM_CACHE=$cache
 }
 
 # Installs the page's test-only tools from npm into $1 (a build tree), once;
