@@ -3,7 +3,6 @@
 #   the Windows build installs the zip's files (component windows_zip);
 #   the Linux build makes the Debian package with `cpack`.
 # The texts themselves are in packaging/.
-set(KESTRUNE_RELEASE_VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH})
 set(KESTRUNE_AUTHORS "The Kestrune Color Name Maker developers")
 # The project has no web home or mail domain yet. What needs a domain (the
 # package's contact address, the software centre's ID) uses one under
@@ -24,19 +23,38 @@ set(KESTRUNE_APP_ID ${reverse_domain}.color_name_maker)
 set(packaging_source ${PROJECT_SOURCE_DIR}/packaging)
 set(packaging_output ${PROJECT_BINARY_DIR}/packaging)
 
-# The newest entries of the package's change log and of the metainfo's
-# releases must name the version being built.
-file(STRINGS ${packaging_source}/debian/changelog changelog_top LIMIT_COUNT 1)
+# The release's version is the project's; the package's change log, whose
+# newest entry must name it, gives the release's date, which the manual page
+# and the metainfo's newest release carry.
+file(STRINGS ${packaging_source}/debian/changelog changelog_lines)
+list(GET changelog_lines 0 changelog_top)
 string(REGEX MATCH "\\(([^)]*)\\)" changelog_top "${changelog_top}")
 set(changelog_version "${CMAKE_MATCH_1}")
-file(READ ${packaging_source}/metainfo.xml.in metainfo_text)
-string(REGEX MATCH "<release version=\"([^\"]*)\"" metainfo_text "${metainfo_text}")
-set(metainfo_version "${CMAKE_MATCH_1}")
-if(NOT changelog_version STREQUAL KESTRUNE_RELEASE_VERSION OR NOT metainfo_version STREQUAL KESTRUNE_RELEASE_VERSION)
-  message(FATAL_ERROR "packaging/debian/changelog (${changelog_version}) and the newest release in "
-                      "packaging/metainfo.xml.in (${metainfo_version}) must both name version "
-                      "${KESTRUNE_RELEASE_VERSION}")
+if(NOT changelog_version STREQUAL KESTRUNE_RELEASE_VERSION)
+  message(FATAL_ERROR "The newest entry of packaging/debian/changelog names version ${changelog_version}, "
+                      "the project (project() in CMakeLists.txt) ${KESTRUNE_RELEASE_VERSION}")
 endif()
+# The newest entry's trailer line: " -- NAME <ADDRESS>  Fri, 18 Dec 2026 12:00:00 +0000".
+list(FILTER changelog_lines INCLUDE REGEX "^ -- ")
+list(GET changelog_lines 0 changelog_trailer)
+if(NOT changelog_trailer MATCHES ">  [A-Z][a-z][a-z], ([0-9]?[0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+  message(FATAL_ERROR "packaging/debian/changelog: no date in \"${changelog_trailer}\"")
+endif()
+set(day ${CMAKE_MATCH_1})
+set(year ${CMAKE_MATCH_3})
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(FIND months ${CMAKE_MATCH_2} month)
+if(month LESS 0)
+  message(FATAL_ERROR "packaging/debian/changelog: no month in \"${changelog_trailer}\"")
+endif()
+math(EXPR month "${month} + 1")
+math(EXPR day "${day}")  # without a leading zero, as the trailer may have it
+foreach(part month day)
+  if(${part} LESS 10)
+    set(${part} 0${${part}})
+  endif()
+endforeach()
+set(KESTRUNE_RELEASE_DATE ${year}-${month}-${day})
 
 if(WIN32)
   # The zip for players: the program file and three texts in Windows' line ends.
@@ -60,10 +78,6 @@ if(NOT TARGET kestrune-color-name-maker)
   return()
 endif()
 include(GNUInstallDirs)
-
-# The program binds every symbol when it starts (lintian's
-# hardening-no-bindnow): its relocations can then be made read-only.
-target_link_options(kestrune-color-name-maker PRIVATE LINKER:-z,now)
 
 # Everything `cmake --install` installs of the desktop program, in one
 # target: the default targets of its folder (the program, its icons), for

@@ -9,31 +9,12 @@ as_root=()
 [ "$(id -u)" = 0 ] || as_root=(sudo)
 
 # The web address of the Debian archive this machine's apt uses for
-# bookworm's main component, from one-line or deb822 sources.
+# bookworm's main component, as apt itself tells it.
 debian_mirror() {
   local mirror
-  mirror=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null | awk '
-    $1 == "deb" {
-      i = 2
-      if ($i ~ /^\[/) { while (i < NF && $i !~ /\]$/) i++; i++ }
-      if ($(i + 1) == "bookworm") { for (j = i + 2; j <= NF; j++) if ($j == "main") { print $i; exit } }
-    }')
-  [ -n "$mirror" ] || mirror=$(cat /etc/apt/sources.list.d/*.sources 2>/dev/null | awk '
-    BEGIN { RS = ""; FS = "\n" }
-    {
-      types = uris = suites = components = ""; enabled = "yes"
-      for (i = 1; i <= NF; i++) {
-        if ($i ~ /^Types:/) types = " " $i " "
-        if ($i ~ /^URIs:/) uris = $i
-        if ($i ~ /^Suites:/) suites = " " $i " "
-        if ($i ~ /^Components:/) components = " " $i " "
-        if ($i ~ /^Enabled: *no/) enabled = "no"
-      }
-      if (enabled == "yes" && types ~ / deb / && suites ~ / bookworm / && components ~ / main /) {
-        split(uris, u, /[ \t]+/); print u[2]; exit
-      }
-    }')
-  [ -n "$mirror" ] || { echo "this machine's apt has no source of bookworm main" >&2; return 1; }
+  mirror=$(apt-get indextargets --format '$(REPO_URI)' 'Created-By: Packages' 'Codename: bookworm' 'Component: main' |
+    head -n 1)
+  [ -n "$mirror" ] || { echo "this machine's apt has no package list of bookworm main (apt-get update?)" >&2; return 1; }
   echo "$mirror"
 }
 
@@ -73,6 +54,12 @@ install_into_plain_debian() {
   local folder=$1 deb=$2
   cp "$deb" "$folder/tmp/" || return
   plain_debian_run "$folder" DEBIAN_FRONTEND=noninteractive apt-get install -y -q "/tmp/$(basename "$deb")"
+}
+
+# remove_from_plain_debian FOLDER PACKAGE: as a user removes it, with its
+# configuration.
+remove_from_plain_debian() {
+  plain_debian_run "$1" DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -q "$2"
 }
 
 # plain_debian_window FOLDER PICTURE.png [without-liberation]: starts the

@@ -5,20 +5,22 @@
 # same artefacts to the byte and change no tracked file, and nothing under
 # dist/ may be tracked. Then the artefacts themselves: the zip's entries;
 # the notice against what the linker put into the program file; the Debian
-# package, in which lintian --pedantic finds nothing, installed with
-# apt-get, its menu entry and metainfo validated, its program opening its
-# window on a virtual display, and the package removed again. The package
-# is also installed into a minimal Debian 12 (debootstrap, made meanwhile
-# from this machine's apt source), where its program must draw the
-# chooser's and the release label's texts whole, as with Arial's metrics.
-# And `cmake --install` of a build made by scripts/run installs the files
-# it lists.
+# package, in which lintian --pedantic finds nothing, its program hardened
+# as Debian's are (hardening-check) and answering --version and --help
+# without a display. The package is installed, with apt-get, only into a
+# minimal Debian 12 (debootstrap, made meanwhile from this machine's apt
+# source), never into this machine: there its menu entry and metainfo are
+# validated, its program opens its window and must draw the chooser's and
+# the release label's texts whole, as with Arial's metrics, and the package
+# is removed again. And `cmake --install` of a build made by scripts/run
+# installs the files it lists.
 #
 #   release_test.sh REPOSITORY
 # Uncommitted changes of REPOSITORY's tracked files go into both clones.
 set -euo pipefail
 repo=$(cd "$1" && pwd)
 source "$repo/scripts/lib/desktop.sh"
+source "$repo/scripts/lib/version.sh"
 source "$repo/tests/release/plain_debian.sh"
 source "$repo/tests/release/window_texts.sh"
 
@@ -29,15 +31,10 @@ fail() {
 step() { echo "-- [${SECONDS} s] $*"; }
 
 window_name='^Kestrune \[~\] Color Name Maker$'
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
 package=kestrune-color-name-maker
-was_installed=no
-dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" && was_installed=yes
 
 work=$(mktemp -d -p "${TMPDIR:-/tmp}" kestrune-release-test.XXXXXX)
-chmod 0755 "$work"  # apt reads the package as its own unprivileged user
-installed=no program_pid="" plain_debian_pid="" plain_debian=/nonexistent
+program_pid="" plain_debian_pid="" plain_debian=/nonexistent
 cleanup() {
   local pid
   for pid in "$program_pid" "$plain_debian_pid"; do
@@ -47,9 +44,6 @@ cleanup() {
   done
   stop_virtual_display
   remove_plain_debian "$plain_debian"
-  if [ "$installed" = yes ] && [ "$was_installed" = no ]; then
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=300 remove --purge -y -qq "$package" >/dev/null 2>&1 || true
-  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -112,7 +106,7 @@ done
 
 epoch=$(git -C "$first" log -1 --format=%ct)
 version=$(dpkg-deb -f "$a"/*.deb Version)
-[ "$version" = 1.0.0 ] || fail "the package's version is $version"
+[ "$version" = "$(release_version "$first")" ] || fail "the package's version is $version, the project's $(release_version "$first")"
 zip=$a/KestruneColorNameMaker-$version-windows.zip
 deb=$a/${package}_${version}_$(dpkg --print-architecture).deb
 [ -f "$zip" ] || fail "no $(basename "$zip") in dist/"
@@ -210,6 +204,26 @@ dpkg-deb -x "$deb" "$work/unpacked"
 program_file=$work/unpacked/usr/bin/$package
 if readelf -S "$program_file" | grep -q '\.comment'; then fail "the program still has a .comment section"; fi
 readelf -d "$program_file" | grep -q 'BIND_NOW' || fail "the program is not linked with -z now"
+# Hardened as Debian builds its programs: position-independent, its stack
+# protected, the C library's checked functions, relocations read-only and
+# bound at start. (Control-flow protection is left out: Debian 12's own
+# start files lack it, so no program linked here has it.)
+hardening-check --nocfprotection "$program_file" >"$work/hardening.log" 2>&1 ||
+  { cat "$work/hardening.log" >&2; fail "hardening-check finds the program unhardened"; }
+for feature in "Position Independent Executable" "Stack protected" "Fortify Source functions" \
+  "Read-only relocations" "Immediate binding"; do
+  grep -q "^ $feature: yes" "$work/hardening.log" ||
+    { cat "$work/hardening.log" >&2; fail "hardening-check does not say yes to: $feature"; }
+done
+# --version and --help on standard output, with no display at all.
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program_file" --version) || fail "--version failed"
+[ "$(head -n 1 <<<"$answer")" = "$package $version" ] || fail "--version says: $answer"
+answer=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program_file" --help) || fail "--help failed"
+grep -q "^Usage: $package " <<<"$answer" || fail "--help says: $answer"
+manual=$(gzip -dc "$work/unpacked/usr/share/man/man1/$package.1.gz")
+for option in help version; do
+  grep -q "^\\.B \\\\-\\\\-$option$" <<<"$manual" || fail "the man page does not describe --$option"
+done
 
 step "the metainfo with a screenshot's web address validates too"
 # Only the configure step of the first release's Linux build, again, with
@@ -225,29 +239,15 @@ remarks=$(grep -E '^[EWIP]: ' "$work/appstream.log" | grep -v ': cid-maybe-not-r
 [ -z "$remarks" ] || { cat "$work/appstream.log" >&2; fail "appstreamcli validate --pedantic: $remarks"; }
 case "$id" in *[A-Z-]*) fail "the AppStream ID $id holds uppercase letters or hyphens" ;; esac
 
-step "installed with apt-get"
-DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=300 install -y -qq "$deb" >"$work/apt.log" 2>&1 ||
-  { cat "$work/apt.log" >&2; fail "apt-get could not install the package"; }
-installed=yes
-[ "$(dpkg-query -W -f='${Version}' "$package")" = "$version" ] || fail "apt-get did not install version $version"
-[ -x "/usr/bin/$package" ] || fail "/usr/bin/$package is not installed"
-remarks=$(desktop-file-validate "/usr/share/applications/$package.desktop" 2>&1) ||
-  fail "desktop-file-validate: $remarks"
-[ -z "$remarks" ] || fail "desktop-file-validate: $remarks"
-appstreamcli validate --no-net "/$metainfo" >"$work/appstream.log" 2>&1 ||
-  { cat "$work/appstream.log" >&2; fail "the installed metainfo does not validate"; }
-grep -q "<launchable type=\"desktop-id\">$package.desktop</launchable>" "/$metainfo" ||
-  fail "the metainfo does not launch the installed menu entry"
-
-# The installed program, started as the menu entry starts it, opens its
-# window on a display of its own.
+step "the program's window here, the picture the texts are measured against"
+# The package's program file, as unpacked, on this machine, which has
+# Liberation Sans; nothing is installed here.
 start_virtual_display || fail "no X display"
-env -u GTK_THEME -u XDG_CURRENT_DESKTOP QT_QPA_PLATFORM=xcb "$package" >"$work/program.log" 2>&1 &
+env -u GTK_THEME -u XDG_CURRENT_DESKTOP QT_QPA_PLATFORM=xcb "$program_file" >"$work/program.log" 2>&1 &
 program_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name "$window_name" | head -n 1) ||
-  { cat "$work/program.log" >&2; fail "the installed program's window did not appear"; }
-kill -0 "$program_pid" 2>/dev/null || fail "the installed program ended"
-# This machine has Liberation Sans: the picture the texts are measured against.
+  { cat "$work/program.log" >&2; fail "the package's program's window did not appear"; }
+kill -0 "$program_pid" 2>/dev/null || fail "the package's program ended"
 sleep 1  # let it paint
 import -window "$window" "$work/window-here.png"
 kill "$program_pid"
@@ -262,6 +262,18 @@ install_start=$SECONDS
 install_into_plain_debian "$plain_debian" "$deb" >"$work/plain-apt.log" 2>&1 ||
   { cat "$work/plain-apt.log" >&2; fail "apt-get could not install the package into the minimal Debian 12"; }
 echo "installing the package and what it needs there took $((SECONDS - install_start)) s"
+[ "$(plain_debian_run "$plain_debian" dpkg-query -W -f='${Version}' "$package")" = "$version" ] ||
+  fail "apt-get did not install version $version"
+[ -x "$plain_debian/usr/bin/$package" ] || fail "/usr/bin/$package is not installed"
+remarks=$(desktop-file-validate "$plain_debian/usr/share/applications/$package.desktop" 2>&1) ||
+  fail "desktop-file-validate: $remarks"
+[ -z "$remarks" ] || fail "desktop-file-validate: $remarks"
+appstreamcli validate --no-net "$plain_debian/$metainfo" >"$work/appstream.log" 2>&1 ||
+  { cat "$work/appstream.log" >&2; fail "the installed metainfo does not validate"; }
+grep -q "<launchable type=\"desktop-id\">$package.desktop</launchable>" "$plain_debian/$metainfo" ||
+  fail "the metainfo does not launch the installed menu entry"
+# There the installed program, started as the menu entry starts it, opens
+# its window on this machine's virtual display.
 echo "there, Arial Bold is $(plain_debian_run "$plain_debian" fc-match 'Arial:bold'); Verdana Bold Italic is $(plain_debian_run "$plain_debian" fc-match 'Verdana:bold:italic')"
 run_start=$SECONDS
 plain_debian_window "$plain_debian" "$work/window-plain.png" ||
@@ -294,15 +306,10 @@ expected_installed=$(sed 's|^usr/||' <<<"$expected" | sort)
 [ "$installed_files" = "$expected_installed" ] ||
   fail $'cmake --install installed other files than the package holds:\n'"$(diff <(echo "$expected_installed") <(echo "$installed_files"))"
 
-step "removed again"
-if [ "$was_installed" = no ]; then
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=300 remove --purge -y -qq "$package" >"$work/apt.log" 2>&1 ||
-    { cat "$work/apt.log" >&2; fail "apt-get could not remove the package"; }
-  installed=no
-  for path in "/usr/bin/$package" "/$metainfo" "/usr/share/applications/$package.desktop"; do
-    [ ! -e "$path" ] || fail "$path is left after removing the package"
-  done
-else
-  echo "the package was installed before the test: it stays, now from this build"
-fi
+step "removed again, from the minimal Debian 12"
+remove_from_plain_debian "$plain_debian" "$package" >"$work/plain-apt.log" 2>&1 ||
+  { cat "$work/plain-apt.log" >&2; fail "apt-get could not remove the package from the minimal Debian 12"; }
+for path in "/usr/bin/$package" "/$metainfo" "/usr/share/applications/$package.desktop"; do
+  [ ! -e "$plain_debian$path" ] || fail "$path is left after removing the package"
+done
 echo "PASS (${SECONDS} s)"

@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "png_reader.h"
+#include "png_pixels.h"
 
 namespace {
 

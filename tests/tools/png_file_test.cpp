@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "png_reader.h"
+#include "png_pixels.h"
 
 namespace kestrune::icon {
 namespace {

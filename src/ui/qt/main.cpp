@@ -2,9 +2,12 @@
 #include "clipboard.h"
 #include "error_report.h"
 #include "error_text.h"
+#include "information_options.h"
 #include "main_window.h"
 
 int main(int argc, char* argv[]) {
+  // --help and --version are answered on the terminal, before Qt looks for a display.
+  if (const std::optional<int> status = kestrune::qt::AnswerInformationOption(argc, argv)) return *status;
   kestrune::qt::ReportingApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral("kestrune-color-name-maker"));
   try {
