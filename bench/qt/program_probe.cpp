@@ -3,9 +3,9 @@
 // it ends once the window is painted.
 #include <QApplication>
 
-#include "clipboard.h"
 #include "first_paint_probe.h"
-#include "main_window.h"
+#include "ui/qt/clipboard.h"
+#include "ui/qt/main_window.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

@@ -11,7 +11,7 @@
 #endif
 
 #include "first_paint_probe.h"
-#include "gdi_objects.h"
+#include "ui/win32/gdi_objects.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 
 #include <string>
 
-#include "color_table.h"
+#include "core/color_table.h"
+#include "core/legend_image.h"
+#include "core/name_limit.h"
 #include "first_paint_probe.h"
-#include "legend_image.h"
-#include "name_limit.h"
-#include "readme_text.h"
+#include "ui/readme_text.h"
 
 namespace {
 

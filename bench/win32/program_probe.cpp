@@ -4,8 +4,8 @@
 #include <windows.h>
 
 #include "first_paint_probe.h"
-#include "main_window.h"
-#include "process_start.h"
+#include "ui/win32/main_window.h"
+#include "ui/win32/process_start.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show_command) {
   kestrune::win32::PrepareProcess();

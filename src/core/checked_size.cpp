@@ -1,4 +1,4 @@
-#include "checked_size.h"
+#include "core/checked_size.h"
 
 namespace kestrune {
 namespace {

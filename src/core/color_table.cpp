@@ -1,4 +1,4 @@
-#include "color_table.h"
+#include "core/color_table.h"
 
 #include <algorithm>
 #include <array>

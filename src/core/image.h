@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "checked_size.h"
-#include "color_table.h"
+#include "core/checked_size.h"
+#include "core/color_table.h"
 
 namespace kestrune {
 

@@ -1,4 +1,4 @@
-#include "image_scaling.h"
+#include "core/image_scaling.h"
 
 #include <climits>
 #include <cmath>

@@ -4,7 +4,7 @@
 // at a whole factor, each pixel becomes a square block.
 #pragma once
 
-#include "image.h"
+#include "core/image.h"
 
 namespace kestrune {
 

@@ -1,7 +1,7 @@
-#include "legend_image.h"
+#include "core/legend_image.h"
 
-#include "color_table.h"
-#include "pixel_font.h"
+#include "core/color_table.h"
+#include "core/pixel_font.h"
 
 namespace kestrune {
 namespace {

@@ -2,7 +2,7 @@
 // its label beside it, drawn by portable code for the user interface to show.
 #pragma once
 
-#include "image.h"
+#include "core/image.h"
 
 namespace kestrune {
 

@@ -1,4 +1,4 @@
-#include "name_limit.h"
+#include "core/name_limit.h"
 
 namespace kestrune {
 std::u16string_view ClipName(std::u16string_view name) {

@@ -1,9 +1,9 @@
-#include "name_operations.h"
+#include "core/name_operations.h"
 
 #include <string>
 
-#include "color_table.h"
-#include "name_limit.h"
+#include "core/color_table.h"
+#include "core/name_limit.h"
 
 namespace kestrune {
 

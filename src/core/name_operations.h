@@ -1,7 +1,7 @@
 // The two things the user can do to a name: Add and Copy Name.
 #pragma once
 
-#include "name_controls.h"
+#include "core/name_controls.h"
 
 namespace kestrune {
 

@@ -1,4 +1,4 @@
-#include "pixel_font.h"
+#include "core/pixel_font.h"
 
 #include <cstddef>
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "color_table.h"
-#include "image.h"
+#include "core/color_table.h"
+#include "core/image.h"
 
 namespace kestrune {
 

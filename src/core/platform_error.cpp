@@ -1,4 +1,4 @@
-#include "platform_error.h"
+#include "core/platform_error.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
-#include "click_actions.h"
+#include "ui/click_actions.h"
 
-#include "name_operations.h"
+#include "core/name_operations.h"
 
 namespace kestrune::ui {
 

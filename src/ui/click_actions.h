@@ -2,8 +2,8 @@
 // over its views of the controls and the clipboard.
 #pragma once
 
-#include "form_description.h"
-#include "name_controls.h"
+#include "core/name_controls.h"
+#include "ui/form_description.h"
 
 namespace kestrune::ui {
 

@@ -2,7 +2,7 @@
 // Accessibility Guidelines measure it, and the text colour that follows.
 #pragma once
 
-#include "color_table.h"
+#include "core/color_table.h"
 
 namespace kestrune::ui {
 

@@ -1,7 +1,7 @@
-#include "control_colors.h"
+#include "ui/control_colors.h"
 
-#include "contrast.h"
-#include "shell_rules.h"
+#include "ui/contrast.h"
+#include "ui/shell_rules.h"
 
 namespace kestrune::ui {
 namespace {

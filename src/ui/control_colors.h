@@ -6,8 +6,8 @@
 
 #include <optional>
 
-#include "color_table.h"
-#include "form_description.h"
+#include "core/color_table.h"
+#include "ui/form_description.h"
 
 namespace kestrune::ui {
 

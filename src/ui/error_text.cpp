@@ -1,6 +1,6 @@
-#include "error_text.h"
+#include "ui/error_text.h"
 
-#include "platform_error.h"
+#include "core/platform_error.h"
 
 namespace kestrune::ui {
 

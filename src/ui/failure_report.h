@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "error_text.h"
+#include "ui/error_text.h"
 
 namespace kestrune::ui {
 

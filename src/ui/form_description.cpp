@@ -1,8 +1,8 @@
-#include "form_description.h"
+#include "ui/form_description.h"
 
 #include <array>
 
-#include "name_limit.h"
+#include "core/name_limit.h"
 
 namespace kestrune::ui {
 namespace {

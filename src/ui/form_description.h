@@ -7,8 +7,8 @@
 #include <span>
 #include <string_view>
 
-#include "color_table.h"
-#include "twips.h"
+#include "core/color_table.h"
+#include "ui/twips.h"
 
 namespace kestrune::ui {
 

@@ -1,8 +1,8 @@
-#include "name_entry.h"
+#include "ui/name_entry.h"
 
 #include <string>
 
-#include "name_limit.h"
+#include "core/name_limit.h"
 
 namespace kestrune::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell_rules.h"
+#include "ui/shell_rules.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "form_description.h"
+#include "ui/form_description.h"
 
 namespace kestrune::ui {
 

@@ -1,7 +1,7 @@
 // Twips (1/1440 inch) to device pixels at a given resolution.
 #pragma once
 
-#include "reference_dpi.h"
+#include "core/reference_dpi.h"
 
 namespace kestrune::ui {
 

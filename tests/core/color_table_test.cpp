@@ -1,6 +1,6 @@
 // The colour table held against its rules, each stated here on its own
 // rather than read back from the table.
-#include "color_table.h"
+#include "core/color_table.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "name_controls.h"
-#include "platform_error.h"
+#include "core/name_controls.h"
+#include "core/platform_error.h"
 
 namespace kestrune::testing {
 

@@ -1,4 +1,4 @@
-#include "image_scaling.h"
+#include "core/image_scaling.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "legend_image.h"
+#include "core/legend_image.h"
 
 namespace kestrune {
 namespace {

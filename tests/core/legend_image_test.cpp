@@ -1,15 +1,15 @@
 // The colour legend checked pixel by pixel against its layout, with every
 // expectation worked out here from the colour table.
-#include "legend_image.h"
+#include "core/legend_image.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string_view>
 
-#include "color_table.h"
-#include "image.h"
-#include "pixel_font.h"
+#include "core/color_table.h"
+#include "core/image.h"
+#include "core/pixel_font.h"
 #include "text_width.h"
 
 namespace kestrune {

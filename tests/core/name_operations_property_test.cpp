@@ -5,10 +5,10 @@
 
 #include <random>
 
-#include "color_table.h"
+#include "core/color_table.h"
+#include "core/name_limit.h"
+#include "core/name_operations.h"
 #include "fake_controls.h"
-#include "name_limit.h"
-#include "name_operations.h"
 
 namespace kestrune {
 namespace {

@@ -1,4 +1,4 @@
-#include "name_operations.h"
+#include "core/name_operations.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The pixel face held to its metrics: every printable character drawn,
 // capitals and digits on the baseline at cap height, descenders below it,
 // and widths that agree with what is drawn.
-#include "pixel_font.h"
+#include "core/pixel_font.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "color_table.h"
-#include "image.h"
+#include "core/color_table.h"
+#include "core/image.h"
 #include "text_width.h"
 
 namespace kestrune {

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "pixel_font.h"
+#include "core/pixel_font.h"
 
 namespace kestrune {
 

@@ -1,6 +1,6 @@
 // The icon's PNG writer, read back by an independent reader: every pixel comes back, whichever
 // filters the writer chose, at the sizes where the filters' edge cases lie.
-#include "png_file.h"
+#include "../../tools/icon/png_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // How legible a colour is on another, and which colours each control gets
 // from the system's colours, with high contrast off and on.
-#include "control_colors.h"
+#include "ui/control_colors.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "contrast.h"
+#include "ui/contrast.h"
 
 namespace kestrune::ui {
 namespace {

@@ -1,10 +1,10 @@
-#include "error_text.h"
+#include "ui/error_text.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "platform_error.h"
+#include "core/platform_error.h"
 
 namespace kestrune::ui {
 namespace {

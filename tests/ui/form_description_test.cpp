@@ -1,14 +1,14 @@
 // The window's description held against how its layout must look.
-#include "form_description.h"
+#include "ui/form_description.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "name_limit.h"
-#include "shell_rules.h"
-#include "twips.h"
+#include "core/name_limit.h"
+#include "ui/shell_rules.h"
+#include "ui/twips.h"
 
 namespace kestrune::ui {
 namespace {

@@ -1,6 +1,6 @@
 // How a name box takes text: whole characters within the limit, the tail
 // after the caret kept; and where Ctrl+Backspace starts deleting.
-#include "name_entry.h"
+#include "ui/name_entry.h"
 
 #include <gtest/gtest.h>
 

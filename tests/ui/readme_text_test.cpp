@@ -1,4 +1,4 @@
-#include "readme_text.h"
+#include "ui/readme_text.h"
 
 #include <gtest/gtest.h>
 

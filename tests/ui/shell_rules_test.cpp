@@ -1,13 +1,13 @@
 // The decisions both shells apply: Tab stops and their order, the chooser's
 // first entry, the colour each control stands on, and how a failure is told.
-#include "shell_rules.h"
+#include "ui/shell_rules.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "failure_report.h"
-#include "platform_error.h"
+#include "core/platform_error.h"
+#include "ui/failure_report.h"
 
 namespace kestrune::ui {
 namespace {

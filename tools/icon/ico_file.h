@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "image.h"
+#include "core/image.h"
 #include "palette.h"
 
 namespace kestrune::icon {

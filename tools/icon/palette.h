@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "color_table.h"
-#include "image.h"
+#include "core/color_table.h"
+#include "core/image.h"
 
 namespace kestrune::icon {
 

@@ -1,7 +1,7 @@
 // The program icon: a glossy pie chart in three wedges, seen from above at an angle.
 #pragma once
 
-#include "image.h"
+#include "core/image.h"
 
 namespace kestrune::icon {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "form_description.h"
+#include "ui/form_description.h"
 
 namespace kestrune::web {
 

@@ -1,7 +1,7 @@
 #include "colors.h"
 
-#include "control_colors.h"
-#include "form_description.h"
+#include "ui/control_colors.h"
+#include "ui/form_description.h"
 
 namespace kestrune::web {
 namespace {

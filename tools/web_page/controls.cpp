@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "accessibility.h"
-#include "color_table.h"
+#include "core/color_table.h"
 #include "fonts.h"
-#include "form_description.h"
 #include "html.h"
-#include "readme_text.h"
-#include "shell_rules.h"
+#include "ui/form_description.h"
+#include "ui/readme_text.h"
+#include "ui/shell_rules.h"
 
 namespace kestrune::web {
 namespace {

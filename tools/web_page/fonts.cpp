@@ -1,7 +1,7 @@
 #include "fonts.h"
 
 #include "html.h"
-#include "twips.h"
+#include "ui/twips.h"
 
 namespace kestrune::web {
 namespace {

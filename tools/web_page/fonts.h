@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "form_description.h"
+#include "ui/form_description.h"
 
 namespace kestrune::web {
 

@@ -1,6 +1,6 @@
 #include "html.h"
 
-#include "name_limit.h"
+#include "core/name_limit.h"
 
 namespace kestrune::web {
 

@@ -12,12 +12,12 @@
 
 #include "colors.h"
 #include "controls.h"
-#include "error_text.h"
-#include "form_description.h"
+#include "core/platform_error.h"
 #include "html.h"
-#include "platform_error.h"
 #include "reflow.h"
 #include "sha256.h"
+#include "ui/error_text.h"
+#include "ui/form_description.h"
 
 using namespace kestrune;
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "form_description.h"
-#include "twips.h"
+#include "ui/form_description.h"
+#include "ui/twips.h"
 
 namespace kestrune::web {
 namespace {

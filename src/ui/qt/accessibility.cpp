@@ -1,11 +1,11 @@
-#include "accessibility.h"
+#include "ui/qt/accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
 
-#include "main_window.h"
-#include "text.h"
+#include "ui/qt/main_window.h"
+#include "ui/qt/text.h"
 
 namespace kestrune::qt {
 namespace {

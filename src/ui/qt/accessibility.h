@@ -2,7 +2,7 @@
 // names and descriptions of the window's description, and the window's role.
 #pragma once
 
-#include "form_description.h"
+#include "ui/form_description.h"
 
 class QWidget;
 

@@ -1,10 +1,10 @@
-#include "clipboard.h"
+#include "ui/qt/clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "platform_error.h"
-#include "text.h"
+#include "core/platform_error.h"
+#include "ui/qt/text.h"
 
 namespace kestrune::qt {
 namespace {

@@ -1,11 +1,11 @@
-#include "colors.h"
+#include "ui/qt/colors.h"
 
 #include <QWidget>
 #include <algorithm>
 #include <array>
 #include <utility>
 
-#include "contrast.h"
+#include "ui/contrast.h"
 
 namespace kestrune::qt {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <QPalette>
 
-#include "control_colors.h"
-#include "form_description.h"
+#include "ui/control_colors.h"
+#include "ui/form_description.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "controls.h"
+#include "ui/qt/controls.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -11,13 +11,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "color_table.h"
-#include "legend.h"
-#include "legend_image.h"
-#include "name_box.h"
-#include "readme_text.h"
-#include "shell_rules.h"
-#include "text.h"
+#include "core/color_table.h"
+#include "core/legend_image.h"
+#include "ui/qt/legend.h"
+#include "ui/qt/name_box.h"
+#include "ui/qt/text.h"
+#include "ui/readme_text.h"
+#include "ui/shell_rules.h"
 
 namespace kestrune::qt {
 namespace {

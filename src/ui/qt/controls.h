@@ -2,7 +2,7 @@
 // content that fills it.
 #pragma once
 
-#include "form_description.h"
+#include "ui/form_description.h"
 
 class QWidget;
 

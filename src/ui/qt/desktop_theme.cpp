@@ -1,4 +1,4 @@
-#include "desktop_theme.h"
+#include "ui/qt/desktop_theme.h"
 
 #include <xcb/xcb.h>
 

@@ -1,14 +1,14 @@
-#include "error_report.h"
+#include "ui/qt/error_report.h"
 
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QtGlobal>
 #include <string>
 
-#include "error_text.h"
-#include "failure_report.h"
-#include "form_description.h"
-#include "text.h"
+#include "ui/error_text.h"
+#include "ui/failure_report.h"
+#include "ui/form_description.h"
+#include "ui/qt/text.h"
 
 namespace kestrune::qt {
 

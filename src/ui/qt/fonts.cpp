@@ -1,11 +1,11 @@
-#include "fonts.h"
+#include "ui/qt/fonts.h"
 
 #include <QApplication>
 #include <QStringList>
 #include <array>
 #include <string_view>
 
-#include "text.h"
+#include "ui/qt/text.h"
 
 namespace kestrune::qt {
 namespace {

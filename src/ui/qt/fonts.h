@@ -3,7 +3,7 @@
 
 #include <QFont>
 
-#include "form_description.h"
+#include "ui/form_description.h"
 
 namespace kestrune::qt {
 

@@ -1,4 +1,4 @@
-#include "icons.h"
+#include "ui/qt/icons.h"
 
 namespace kestrune::qt {
 

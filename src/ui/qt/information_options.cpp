@@ -1,4 +1,4 @@
-#include "information_options.h"
+#include "ui/qt/information_options.h"
 
 #include <cerrno>
 #include <cstdio>

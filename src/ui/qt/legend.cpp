@@ -1,10 +1,10 @@
-#include "legend.h"
+#include "ui/qt/legend.h"
 
 #include <QImage>
 #include <QPainter>
 #include <utility>
 
-#include "image_scaling.h"
+#include "core/image_scaling.h"
 
 namespace kestrune::qt {
 namespace {

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPixmap>
 
-#include "image.h"
+#include "core/image.h"
 
 namespace kestrune::qt {
 

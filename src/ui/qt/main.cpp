@@ -1,9 +1,9 @@
 // The Linux desktop program's entry point: open the window, run the loop.
-#include "clipboard.h"
-#include "error_report.h"
-#include "error_text.h"
-#include "information_options.h"
-#include "main_window.h"
+#include "ui/error_text.h"
+#include "ui/qt/clipboard.h"
+#include "ui/qt/error_report.h"
+#include "ui/qt/information_options.h"
+#include "ui/qt/main_window.h"
 
 int main(int argc, char* argv[]) {
   // --help and --version are answered on the terminal, before Qt looks for a display.

@@ -1,4 +1,4 @@
-#include "main_window.h"
+#include "ui/qt/main_window.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -9,19 +9,19 @@
 #include <stdexcept>
 #include <vector>
 
-#include "accessibility.h"
-#include "click_actions.h"
-#include "colors.h"
-#include "controls.h"
-#include "desktop_theme.h"
-#include "error_report.h"
-#include "failure_report.h"
-#include "fonts.h"
-#include "icons.h"
-#include "name_controls.h"
-#include "shell_rules.h"
-#include "text.h"
-#include "twips.h"
+#include "ui/click_actions.h"
+#include "ui/failure_report.h"
+#include "ui/qt/accessibility.h"
+#include "ui/qt/colors.h"
+#include "ui/qt/controls.h"
+#include "ui/qt/desktop_theme.h"
+#include "ui/qt/error_report.h"
+#include "ui/qt/fonts.h"
+#include "ui/qt/icons.h"
+#include "ui/qt/name_controls.h"
+#include "ui/qt/text.h"
+#include "ui/shell_rules.h"
+#include "ui/twips.h"
 
 namespace kestrune::qt {
 namespace {

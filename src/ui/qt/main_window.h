@@ -5,9 +5,9 @@
 #include <QWidget>
 #include <array>
 
-#include "control_colors.h"
 #include "core/name_controls.h"
-#include "form_description.h"
+#include "ui/control_colors.h"
+#include "ui/form_description.h"
 
 class QComboBox;
 class QLineEdit;

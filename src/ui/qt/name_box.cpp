@@ -1,4 +1,4 @@
-#include "name_box.h"
+#include "ui/qt/name_box.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -11,9 +11,9 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 
-#include "name_entry.h"
-#include "name_limit.h"
-#include "text.h"
+#include "core/name_limit.h"
+#include "ui/name_entry.h"
+#include "ui/qt/text.h"
 
 namespace kestrune::qt {
 namespace {

@@ -1,10 +1,10 @@
-#include "name_controls.h"
+#include "ui/qt/name_controls.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "platform_error.h"
-#include "text.h"
+#include "core/platform_error.h"
+#include "ui/qt/text.h"
 
 namespace kestrune::qt {
 

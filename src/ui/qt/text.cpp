@@ -1,4 +1,4 @@
-#include "text.h"
+#include "ui/qt/text.h"
 
 namespace kestrune::qt {
 

@@ -1,4 +1,4 @@
-#include "clipboard.h"
+#include "ui/web/clipboard.h"
 
 namespace kestrune::web {
 

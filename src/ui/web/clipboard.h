@@ -7,9 +7,7 @@
 #include <memory>
 #include <string>
 
-// The core's views, by the include path: this folder has a file of the
-// same name.
-#include <name_controls.h>
+#include "core/name_controls.h"
 
 namespace kestrune::web {
 

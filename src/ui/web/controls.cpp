@@ -4,8 +4,8 @@
 
 #include <cstddef>
 
-#include "color_table.h"
-#include "text.h"
+#include "core/color_table.h"
+#include "ui/web/text.h"
 
 using namespace kestrune;
 

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "error_text.h"
-#include "platform_error.h"
+#include "core/platform_error.h"
+#include "ui/error_text.h"
 
 using namespace kestrune;
 

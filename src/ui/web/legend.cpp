@@ -9,10 +9,10 @@
 #include <cstring>
 #include <string_view>
 
-#include "checked_size.h"
-#include "image_scaling.h"
-#include "legend_image.h"
-#include "twips.h"
+#include "core/checked_size.h"
+#include "core/image_scaling.h"
+#include "core/legend_image.h"
+#include "ui/twips.h"
 
 using namespace kestrune;
 

@@ -7,12 +7,12 @@
 #include <cstddef>
 #include <vector>
 
-#include "click_actions.h"
-#include "clipboard.h"
-#include "form_description.h"
-#include "name_controls.h"
-#include "shell_rules.h"
-#include "text.h"
+#include "ui/click_actions.h"
+#include "ui/form_description.h"
+#include "ui/shell_rules.h"
+#include "ui/web/clipboard.h"
+#include "ui/web/name_controls.h"
+#include "ui/web/text.h"
 
 using namespace kestrune;
 

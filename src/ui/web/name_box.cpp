@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <string>
 
-#include "name_entry.h"
-#include "name_limit.h"
-#include "text.h"
+#include "core/name_limit.h"
+#include "ui/name_entry.h"
+#include "ui/web/text.h"
 
 using namespace kestrune;
 

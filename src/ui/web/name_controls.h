@@ -9,12 +9,9 @@
 #include <string>
 #include <string_view>
 
-// The core's views, by the include path: this folder has a file of the
-// same name.
-#include <name_controls.h>
-
-#include "name_entry.h"
-#include "name_limit.h"
+#include "core/name_controls.h"
+#include "core/name_limit.h"
+#include "ui/name_entry.h"
 
 namespace kestrune::web {
 

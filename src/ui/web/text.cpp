@@ -1,4 +1,4 @@
-#include "text.h"
+#include "ui/web/text.h"
 
 #include <algorithm>
 

@@ -1,14 +1,14 @@
-#include "accessibility.h"
+#include "ui/win32/accessibility.h"
 
 #include <commctrl.h>
 
 #include <string>
 #include <utility>
 
-#include "error_report.h"
-#include "failure_report.h"
-#include "system_error.h"
-#include "text.h"
+#include "ui/failure_report.h"
+#include "ui/win32/error_report.h"
+#include "ui/win32/system_error.h"
+#include "ui/win32/text.h"
 
 namespace kestrune::win32 {
 namespace {

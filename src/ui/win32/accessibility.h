@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "com.h"
-#include "controls.h"
-#include "form_description.h"
+#include "ui/form_description.h"
+#include "ui/win32/com.h"
+#include "ui/win32/controls.h"
 
 namespace kestrune::win32 {
 

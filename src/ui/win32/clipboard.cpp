@@ -1,9 +1,9 @@
-#include "clipboard.h"
+#include "ui/win32/clipboard.h"
 
 #include <cstring>
 #include <type_traits>
 
-#include "system_error.h"
+#include "ui/win32/system_error.h"
 
 namespace kestrune::win32 {
 namespace {

@@ -1,4 +1,4 @@
-#include "colors.h"
+#include "ui/win32/colors.h"
 
 #include <string>
 

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "control_colors.h"
-#include "gdi_objects.h"
+#include "ui/control_colors.h"
+#include "ui/win32/gdi_objects.h"
 
 namespace kestrune::win32 {
 

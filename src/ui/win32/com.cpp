@@ -1,7 +1,7 @@
-#include "com.h"
+#include "ui/win32/com.h"
 
-#include "platform_error.h"
-#include "system_error.h"
+#include "core/platform_error.h"
+#include "ui/win32/system_error.h"
 
 namespace kestrune::win32 {
 namespace {

@@ -1,13 +1,13 @@
-#include "combo_box.h"
+#include "ui/win32/combo_box.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 
-#include "color_table.h"
-#include "shell_rules.h"
-#include "system_functions.h"
-#include "twips.h"
+#include "core/color_table.h"
+#include "ui/shell_rules.h"
+#include "ui/twips.h"
+#include "ui/win32/system_functions.h"
 
 namespace kestrune::win32 {
 namespace {

@@ -1,17 +1,17 @@
-#include "controls.h"
+#include "ui/win32/controls.h"
 
 #include <algorithm>
 #include <string>
 
-#include "color_table.h"
-#include "combo_box.h"
-#include "legend.h"
-#include "name_box.h"
-#include "readme_text.h"
-#include "shell_rules.h"
-#include "system_error.h"
-#include "text.h"
-#include "twips.h"
+#include "core/color_table.h"
+#include "ui/readme_text.h"
+#include "ui/shell_rules.h"
+#include "ui/twips.h"
+#include "ui/win32/combo_box.h"
+#include "ui/win32/legend.h"
+#include "ui/win32/name_box.h"
+#include "ui/win32/system_error.h"
+#include "ui/win32/text.h"
 
 namespace kestrune::win32 {
 namespace {

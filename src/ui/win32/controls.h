@@ -10,8 +10,8 @@
 #include <optional>
 #include <span>
 
-#include "fonts.h"
-#include "form_description.h"
+#include "ui/form_description.h"
+#include "ui/win32/fonts.h"
 
 namespace kestrune::win32 {
 

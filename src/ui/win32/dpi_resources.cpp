@@ -1,6 +1,6 @@
-#include "dpi_resources.h"
+#include "ui/win32/dpi_resources.h"
 
-#include "legend.h"
+#include "ui/win32/legend.h"
 
 namespace kestrune::win32 {
 

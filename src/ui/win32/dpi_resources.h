@@ -7,10 +7,10 @@
 
 #include <memory>
 
-#include "colors.h"
-#include "fonts.h"
-#include "gdi_objects.h"
-#include "icons.h"
+#include "ui/win32/colors.h"
+#include "ui/win32/fonts.h"
+#include "ui/win32/gdi_objects.h"
+#include "ui/win32/icons.h"
 
 namespace kestrune::win32 {
 

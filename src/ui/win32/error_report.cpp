@@ -1,12 +1,12 @@
-#include "error_report.h"
+#include "ui/win32/error_report.h"
 
 #include <optional>
 #include <string>
 #include <utility>
 
-#include "error_text.h"
-#include "form_description.h"
-#include "text.h"
+#include "ui/error_text.h"
+#include "ui/form_description.h"
+#include "ui/win32/text.h"
 
 namespace kestrune::win32 {
 

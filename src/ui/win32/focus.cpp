@@ -1,6 +1,6 @@
-#include "focus.h"
+#include "ui/win32/focus.h"
 
-#include "shell_rules.h"
+#include "ui/shell_rules.h"
 
 namespace kestrune::win32 {
 

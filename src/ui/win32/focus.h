@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "controls.h"
+#include "ui/win32/controls.h"
 
 namespace kestrune::win32 {
 

@@ -1,11 +1,11 @@
-#include "fonts.h"
+#include "ui/win32/fonts.h"
 
 #include <algorithm>
 #include <string>
 
-#include "system_functions.h"
-#include "text.h"
-#include "twips.h"
+#include "ui/twips.h"
+#include "ui/win32/system_functions.h"
+#include "ui/win32/text.h"
 
 namespace kestrune::win32 {
 namespace {

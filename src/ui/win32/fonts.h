@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "form_description.h"
-#include "gdi_objects.h"
+#include "ui/form_description.h"
+#include "ui/win32/gdi_objects.h"
 
 namespace kestrune::win32 {
 

@@ -1,7 +1,7 @@
-#include "gdi_objects.h"
+#include "ui/win32/gdi_objects.h"
 
-#include "platform_error.h"
-#include "system_error.h"
+#include "core/platform_error.h"
+#include "ui/win32/system_error.h"
 
 namespace kestrune::win32 {
 namespace {

@@ -1,11 +1,11 @@
-#include "icons.h"
+#include "ui/win32/icons.h"
 
 #include <string>
 #include <utility>
 
-#include "resource_ids.h"
-#include "system_error.h"
-#include "system_functions.h"
+#include "ui/win32/resource_ids.h"
+#include "ui/win32/system_error.h"
+#include "ui/win32/system_functions.h"
 
 namespace kestrune::win32 {
 namespace {

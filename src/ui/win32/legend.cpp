@@ -1,13 +1,13 @@
-#include "legend.h"
+#include "ui/win32/legend.h"
 
 #include <cstring>
 #include <string>
 
-#include "checked_size.h"
-#include "image_scaling.h"
-#include "legend_image.h"
-#include "reference_dpi.h"
-#include "system_functions.h"
+#include "core/checked_size.h"
+#include "core/image_scaling.h"
+#include "core/legend_image.h"
+#include "core/reference_dpi.h"
+#include "ui/win32/system_functions.h"
 
 namespace kestrune::win32 {
 

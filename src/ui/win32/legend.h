@@ -4,8 +4,8 @@
 
 #include <windows.h>
 
-#include "gdi_objects.h"
-#include "twips.h"
+#include "ui/twips.h"
+#include "ui/win32/gdi_objects.h"
 
 namespace kestrune::win32 {
 

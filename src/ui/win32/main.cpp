@@ -1,10 +1,10 @@
 // The Windows program's entry point: open the window, run its loop.
 #include <windows.h>
 
-#include "error_report.h"
-#include "error_text.h"
-#include "main_window.h"
-#include "process_start.h"
+#include "ui/error_text.h"
+#include "ui/win32/error_report.h"
+#include "ui/win32/main_window.h"
+#include "ui/win32/process_start.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show_command) {
   kestrune::win32::PrepareProcess();

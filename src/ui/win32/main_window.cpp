@@ -1,20 +1,20 @@
-#include "main_window.h"
+#include "ui/win32/main_window.h"
 
 #include <commctrl.h>
 
 #include <utility>
 
-#include "accessibility.h"
-#include "click_actions.h"
-#include "clipboard.h"
-#include "failure_report.h"
-#include "legend.h"
-#include "name_controls.h"
-#include "painting.h"
-#include "shell_rules.h"
-#include "system_error.h"
-#include "text.h"
-#include "twips.h"
+#include "ui/click_actions.h"
+#include "ui/failure_report.h"
+#include "ui/shell_rules.h"
+#include "ui/twips.h"
+#include "ui/win32/accessibility.h"
+#include "ui/win32/clipboard.h"
+#include "ui/win32/legend.h"
+#include "ui/win32/name_controls.h"
+#include "ui/win32/painting.h"
+#include "ui/win32/system_error.h"
+#include "ui/win32/text.h"
 
 namespace kestrune::win32 {
 namespace {

@@ -11,14 +11,14 @@
 #include <string>
 #include <string_view>
 
-#include "colors.h"
-#include "controls.h"
-#include "dpi_resources.h"
-#include "error_report.h"
-#include "focus.h"
-#include "form_description.h"
-#include "gdi_objects.h"
-#include "system_functions.h"
+#include "ui/form_description.h"
+#include "ui/win32/colors.h"
+#include "ui/win32/controls.h"
+#include "ui/win32/dpi_resources.h"
+#include "ui/win32/error_report.h"
+#include "ui/win32/focus.h"
+#include "ui/win32/gdi_objects.h"
+#include "ui/win32/system_functions.h"
 
 namespace kestrune::win32 {
 

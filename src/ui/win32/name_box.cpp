@@ -1,17 +1,17 @@
-#include "name_box.h"
+#include "ui/win32/name_box.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 #include <string>
 
-#include "clipboard.h"
-#include "error_report.h"
-#include "failure_report.h"
-#include "name_controls.h"
-#include "name_entry.h"
-#include "name_limit.h"
-#include "system_error.h"
+#include "core/name_limit.h"
+#include "ui/failure_report.h"
+#include "ui/name_entry.h"
+#include "ui/win32/clipboard.h"
+#include "ui/win32/error_report.h"
+#include "ui/win32/name_controls.h"
+#include "ui/win32/system_error.h"
 
 namespace kestrune::win32 {
 namespace {

@@ -1,7 +1,7 @@
-#include "name_controls.h"
+#include "ui/win32/name_controls.h"
 
-#include "system_error.h"
-#include "text.h"
+#include "ui/win32/system_error.h"
+#include "ui/win32/text.h"
 
 namespace kestrune::win32 {
 namespace {

@@ -1,4 +1,4 @@
-#include "painting.h"
+#include "ui/win32/painting.h"
 
 namespace kestrune::win32 {
 

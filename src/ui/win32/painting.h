@@ -6,9 +6,9 @@
 
 #include <optional>
 
-#include "colors.h"
-#include "control_colors.h"
-#include "controls.h"
+#include "ui/control_colors.h"
+#include "ui/win32/colors.h"
+#include "ui/win32/controls.h"
 
 namespace kestrune::win32 {
 

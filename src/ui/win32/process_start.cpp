@@ -1,10 +1,10 @@
-#include "process_start.h"
+#include "ui/win32/process_start.h"
 
 #include <windows.h>
 
 #include <commctrl.h>
 
-#include "system_functions.h"
+#include "ui/win32/system_functions.h"
 
 namespace kestrune::win32 {
 

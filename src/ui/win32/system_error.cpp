@@ -1,9 +1,9 @@
-#include "system_error.h"
+#include "ui/win32/system_error.h"
 
 #include <memory>
 
-#include "platform_error.h"
-#include "text.h"
+#include "core/platform_error.h"
+#include "ui/win32/text.h"
 
 namespace kestrune::win32 {
 namespace {

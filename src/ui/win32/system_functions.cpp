@@ -1,7 +1,7 @@
-#include "system_functions.h"
+#include "ui/win32/system_functions.h"
 
-#include "system_error.h"
-#include "twips.h"
+#include "ui/twips.h"
+#include "ui/win32/system_error.h"
 
 #ifndef LOAD_LIBRARY_SEARCH_SYSTEM32
 #define LOAD_LIBRARY_SEARCH_SYSTEM32 0x00000800

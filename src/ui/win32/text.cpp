@@ -1,4 +1,4 @@
-#include "text.h"
+#include "ui/win32/text.h"
 
 #include <windows.h>
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "../fuzz_input.h"
 #include "core/checked_size.h"
-#include "fuzz/fuzz_input.h"
 
 namespace {
 

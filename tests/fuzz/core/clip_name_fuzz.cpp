@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "../fuzz_input.h"
 #include "core/name_limit.h"
-#include "fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace kestrune::fuzz;

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "../fuzz_input.h"
 #include "core/name_limit.h"
-#include "fuzz/fuzz_input.h"
 #include "ui/name_entry.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz/fuzz_input.h"
+#include "../fuzz_input.h"
 #include "ui/name_entry.h"
 
 namespace kestrune::fuzz {

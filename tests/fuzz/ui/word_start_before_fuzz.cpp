@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "fuzz/fuzz_input.h"
+#include "../fuzz_input.h"
 #include "ui/name_entry.h"
 
 namespace {

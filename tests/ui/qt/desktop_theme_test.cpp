@@ -1,6 +1,6 @@
 // How the Linux program tells a high-contrast desktop: the theme names, and
 // the theme read from the X settings data.
-#include "desktop_theme.h"
+#include "ui/qt/desktop_theme.h"
 
 #include <QTest>
 #include <cstdint>

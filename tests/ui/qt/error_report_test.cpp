@@ -2,7 +2,7 @@
 // offscreen platform: before the window stands a failure passes on, to be
 // told as a failed start; once it stands, a handler that throws is told in
 // one box over the window, the name kept, and the program goes on.
-#include "error_report.h"
+#include "ui/qt/error_report.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -13,10 +13,10 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "clipboard.h"
-#include "error_text.h"
-#include "form_description.h"
-#include "main_window.h"
+#include "ui/error_text.h"
+#include "ui/form_description.h"
+#include "ui/qt/clipboard.h"
+#include "ui/qt/main_window.h"
 
 namespace kestrune::qt {
 namespace {

@@ -1,14 +1,14 @@
 // The described faces as the Linux program asks for them, on a system whose
 // fontconfig answers Arial with DejaVu Sans (as a plain Debian's does) and
 // has never heard of Verdana: each gets the face of the same widths.
-#include "fonts.h"
+#include "ui/qt/fonts.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QTest>
 
-#include "form_description.h"
+#include "ui/form_description.h"
 
 namespace kestrune::qt {
 

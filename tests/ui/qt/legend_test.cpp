@@ -1,10 +1,10 @@
 // The legend as Qt shows it: as large as its place at the screen's device
 // pixel ratio, never smoothed, its size in device-independent pixels kept.
-#include "legend.h"
+#include "ui/qt/legend.h"
 
 #include <QTest>
 
-#include "image.h"
+#include "core/image.h"
 
 namespace kestrune::qt {
 

@@ -1,7 +1,7 @@
 // The window with Qt Widgets, in device-independent pixels (96 to the inch):
 // what it holds, where, in which font and colour, and how it answers the
 // keyboard and the mouse.
-#include "main_window.h"
+#include "ui/qt/main_window.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -24,20 +24,20 @@
 #include <memory>
 #include <vector>
 
-#include "clipboard.h"
-#include "color_table.h"
-#include "colors.h"
-#include "contrast.h"
-#include "desktop_theme.h"
-#include "error_text.h"
-#include "fake_controls.h"
-#include "form_description.h"
-#include "legend.h"
-#include "legend_image.h"
-#include "name_controls.h"
-#include "readme_text.h"
-#include "shell_rules.h"
-#include "text.h"
+#include "../../core/fake_controls.h"
+#include "core/color_table.h"
+#include "core/legend_image.h"
+#include "ui/contrast.h"
+#include "ui/error_text.h"
+#include "ui/form_description.h"
+#include "ui/qt/clipboard.h"
+#include "ui/qt/colors.h"
+#include "ui/qt/desktop_theme.h"
+#include "ui/qt/legend.h"
+#include "ui/qt/name_controls.h"
+#include "ui/qt/text.h"
+#include "ui/readme_text.h"
+#include "ui/shell_rules.h"
 
 namespace kestrune::qt {
 namespace {

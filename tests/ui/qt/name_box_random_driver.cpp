@@ -28,7 +28,7 @@
 #include <random>
 #include <string>
 
-#include "name_box.h"
+#include "ui/qt/name_box.h"
 
 namespace kestrune::qt {
 namespace {

@@ -1,7 +1,7 @@
 // The name box's own behaviour, in-process on Qt's offscreen platform: text
 // from outside taken by the shared rule on every way in, the limit in whole
 // characters, and an undo history that clipping and refusing keep.
-#include "name_box.h"
+#include "ui/qt/name_box.h"
 
 #include <QAccessible>
 #include <QAccessibleEditableTextInterface>

@@ -1,13 +1,13 @@
 // The name operations' views of the Qt widgets, and the text they pass
 // between the core and Qt.
-#include "name_controls.h"
+#include "ui/qt/name_controls.h"
 
 #include <QLineEdit>
 #include <QTest>
 #include <string>
 
-#include "platform_error.h"
-#include "text.h"
+#include "core/platform_error.h"
+#include "ui/qt/text.h"
 
 namespace kestrune::qt {
 

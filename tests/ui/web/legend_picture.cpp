@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "image_scaling.h"
-#include "legend_image.h"
+#include "core/image_scaling.h"
+#include "core/legend_image.h"
 
 int main(int argc, char** argv) {
   const double ratio = argc > 1 ? std::atof(argv[1]) : 1;

@@ -1,7 +1,7 @@
 // The window as a screen reader meets it: the MSAA objects of the controls
 // and their names, the focus events as Tab moves, the hidden labels that
 // name the inputs, and the annotations given to the system's service.
-#include "accessibility.h"
+#include "ui/win32/accessibility.h"
 
 #include <oleacc.h>
 
@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "com.h"
-#include "platform_error.h"
-#include "system_error.h"
-#include "text.h"
+#include "core/platform_error.h"
+#include "ui/win32/com.h"
+#include "ui/win32/system_error.h"
+#include "ui/win32/text.h"
 #include "window_fixture.h"
 
 namespace kestrune::win32::testing {

@@ -7,8 +7,8 @@
 #include <tuple>
 #include <vector>
 
-#include "contrast.h"
-#include "twips.h"
+#include "ui/contrast.h"
+#include "ui/twips.h"
 #include "window_fixture.h"
 
 namespace kestrune::win32::testing {

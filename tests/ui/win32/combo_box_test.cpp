@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <iostream>
 
-#include "color_table.h"
-#include "shell_rules.h"
-#include "text.h"
-#include "twips.h"
+#include "core/color_table.h"
+#include "ui/shell_rules.h"
+#include "ui/twips.h"
+#include "ui/win32/text.h"
 #include "window_fixture.h"
 
 namespace kestrune::win32::testing {

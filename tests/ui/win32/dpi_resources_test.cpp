@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "allocation_count.h"
-#include "platform_error.h"
-#include "system_functions.h"
-#include "text.h"
-#include "twips.h"
+#include "core/platform_error.h"
+#include "ui/twips.h"
+#include "ui/win32/system_functions.h"
+#include "ui/win32/text.h"
 #include "window_fixture.h"
 
 namespace kestrune::win32::testing {

@@ -4,7 +4,7 @@
 #include <string>
 #include <thread>
 
-#include "text.h"
+#include "ui/win32/text.h"
 #include "window_fixture.h"
 
 namespace kestrune::win32::testing {

@@ -1,7 +1,7 @@
 // The colour legend as the screen shows it inside the window.
-#include "legend.h"
+#include "ui/win32/legend.h"
 
-#include "legend_image.h"
+#include "core/legend_image.h"
 #include "window_fixture.h"
 
 namespace kestrune::win32::testing {

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "readme_text.h"
-#include "shell_rules.h"
-#include "text.h"
+#include "ui/readme_text.h"
+#include "ui/shell_rules.h"
+#include "ui/win32/text.h"
 #include "window_fixture.h"
 
 namespace kestrune::win32::testing {

@@ -17,8 +17,8 @@
 #include <thread>
 #include <vector>
 
-#include "color_table.h"
-#include "text.h"
+#include "core/color_table.h"
+#include "ui/win32/text.h"
 #include "window_fixture.h"
 
 namespace kestrune::win32::testing {

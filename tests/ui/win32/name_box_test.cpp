@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "com.h"
+#include "ui/win32/com.h"
 #include "window_fixture.h"
 
 namespace kestrune::win32::testing {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "main_window.h"
+#include "ui/win32/main_window.h"
 #include "window_fixture.h"
 
 namespace kestrune::win32::testing {

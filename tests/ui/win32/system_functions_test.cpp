@@ -1,7 +1,7 @@
 // The functions of newer Windows versions, looked up at run time: found
 // where the system has them, and hidden when the test build plays an older
 // Windows, so that the window's tests run the fallbacks too.
-#include "system_functions.h"
+#include "ui/win32/system_functions.h"
 
 #include <gtest/gtest.h>
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <thread>
 
-#include "image.h"
-#include "main_window.h"
+#include "core/image.h"
+#include "ui/win32/main_window.h"
 
 namespace kestrune::win32::testing {
 
