@@ -4,15 +4,16 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 
-#include "ui/qt/main_window.h"
 #include "ui/qt/text.h"
 
 namespace kestrune::qt {
 namespace {
 
-QAccessibleInterface* WindowRoleFactory(const QString& class_name, QObject* object) {
-  if (class_name != QLatin1String(MainWindow::staticMetaObject.className()) || !object->isWidgetType())
-    return nullptr;
+// The property that marks the window PresentAsWindow was given.
+constexpr char kPresentedAsWindow[] = "kestrunePresentedAsWindow";
+
+QAccessibleInterface* WindowRoleFactory(const QString&, QObject* object) {
+  if (!object->isWidgetType() || !object->property(kPresentedAsWindow).toBool()) return nullptr;
   return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
 }
 
@@ -28,7 +29,8 @@ void AddNamingLabel(QWidget& combo, const ui::ControlDescription& c) {
 
 }  // namespace
 
-void PresentMainWindowAsWindow() {
+void PresentAsWindow(QWidget& window) {
+  window.setProperty(kPresentedAsWindow, true);
   // Qt keeps each factory once.
   QAccessible::installFactory(&WindowRoleFactory);
 }

@@ -8,10 +8,11 @@ class QWidget;
 
 namespace kestrune::qt {
 
-// Makes AT-SPI present the program's window as a window (a frame), which
-// screen readers announce by its title; Qt would present it as a filler.
-// Once is enough however many windows there are.
-void PresentMainWindowAsWindow();
+// Makes AT-SPI present `window`, the program's window, as a window (a
+// frame), which screen readers announce by its title; Qt would present it
+// as a filler. Called before anything asks for the window's accessible
+// interface.
+void PresentAsWindow(QWidget& window);
 
 // Gives the control the description's name and description for screen
 // readers.

@@ -1,23 +1,20 @@
 #include "ui/qt/controls.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <stdexcept>
 #include <string>
 
-#include "core/color_table.h"
 #include "core/legend_image.h"
+#include "ui/qt/color_chooser.h"
 #include "ui/qt/legend.h"
 #include "ui/qt/name_box.h"
 #include "ui/qt/text.h"
 #include "ui/readme_text.h"
-#include "ui/shell_rules.h"
 
 namespace kestrune::qt {
 namespace {
@@ -28,22 +25,6 @@ using ui::ControlKind;
 QString ReadMeForDisplay() {
   return ToQString(ui::ReadMeText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
-
-// The chooser: its field as wide as described, its open list as wide as
-// its longest label.
-class ChooserBox final : public QComboBox {
- public:
-  using QComboBox::QComboBox;
-
-  void showPopup() override {
-    // Measured as the list opens, in the font it has then: the widest row
-    // as the list's delegate draws it, the scroll bar and the list's frame.
-    QAbstractItemView* list = view();
-    const int scroll_bar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
-    list->setMinimumWidth(list->sizeHintForColumn(0) + scroll_bar + 2 * list->frameWidth());
-    QComboBox::showPopup();
-  }
-};
 
 [[noreturn]] void ContentMismatch(const ui::ControlDescription& c) {
   throw std::logic_error("the control " + std::string(c.name) + " cannot hold its content");
@@ -70,15 +51,7 @@ QWidget* NewControl(const ui::ControlDescription& c, QWidget* parent) {
       box->setText(text);
       return box;
     }
-    case ControlKind::ComboBox: {
-      auto* combo = new ChooserBox(parent);
-      combo->setEditable(true);
-      combo->setInsertPolicy(QComboBox::NoInsert);
-      // What is typed stays as typed: only an exact label names a colour.
-      combo->setCompleter(nullptr);
-      combo->setMaxVisibleItems(ui::kChooserVisibleRows);
-      return combo;
-    }
+    case ControlKind::ComboBox: return NewColorChooser(parent);
     case ControlKind::PushButton: {
       auto* button = new QPushButton(text, parent);
       // No button answers Enter.
@@ -109,12 +82,7 @@ void FillContent(QWidget& widget, const ui::ControlDescription& c) {
       ContentMismatch(c);
     case ui::Content::ColorLabels:
       if (auto* combo = qobject_cast<QComboBox*>(&widget)) {
-        for (const auto& entry : ColorTable()) combo->addItem(ToQString(entry.label));
-        // The initial text shown as the picked entry, so that the arrow keys
-        // and the list start from there.
-        const auto initial = ui::InitialChoice(c);
-        combo->setCurrentIndex(initial ? static_cast<int>(*initial) : -1);
-        combo->setEditText(ToQString(c.text));
+        FillColorChooser(*combo, c);
         return;
       }
       ContentMismatch(c);

@@ -16,6 +16,7 @@
 #include "ui/qt/controls.h"
 #include "ui/qt/desktop_theme.h"
 #include "ui/qt/error_report.h"
+#include "ui/qt/focus.h"
 #include "ui/qt/fonts.h"
 #include "ui/qt/icons.h"
 #include "ui/qt/name_controls.h"
@@ -44,7 +45,7 @@ QRect GeometryOf(const ui::ControlDescription& c) {
 
 MainWindow::MainWindow(kestrune::Clipboard& clipboard, QWidget* parent)
     : QWidget(parent), clipboard_(clipboard) {
-  PresentMainWindowAsWindow();
+  PresentAsWindow(*this);
   const auto& form = ui::MainForm();
   setWindowTitle(ToQString(form.title));
   setFixedSize(Pixels(form.client_width), Pixels(form.client_height));
@@ -59,7 +60,7 @@ MainWindow::MainWindow(kestrune::Clipboard& clipboard, QWidget* parent)
   // stacks them as described.
   for (auto c = form.controls.rbegin(); c != form.controls.rend(); ++c) Control(c->id)->raise();
   connect(theme_, &DesktopTheme::Changed, this, &MainWindow::ApplyFontsAndColors);
-  OrderFocus();
+  OrderFocus([this](ControlId id) { return Control(id); });
 
   name_box_ = qobject_cast<QLineEdit*>(Control(ControlId::NameBox));
   chooser_ = qobject_cast<QComboBox*>(Control(ControlId::ColorChooser));
@@ -88,14 +89,6 @@ QWidget* MainWindow::Create(const ui::ControlDescription& c, const ui::SystemPal
   FillContent(*widget, c);
   slot = widget;
   return widget;
-}
-
-void MainWindow::OrderFocus() {
-  const std::vector<ControlId> stops = ui::TabStops();
-  // Qt's focus chain is a ring and every other widget is passed over, so
-  // from the last stop Tab comes round to the first.
-  for (std::size_t i = 1; i < stops.size(); ++i) setTabOrder(Control(stops[i - 1]), Control(stops[i]));
-  Control(stops.front())->setFocus();
 }
 
 ui::SystemPalette MainWindow::SystemColors() const {

@@ -33,7 +33,7 @@ class MainWindow final : public QWidget {
   // Makes the control (and the frame holding it first), in its font and
   // colours, then gives it its content.
   QWidget* Create(const ui::ControlDescription& c, const ui::SystemPalette& system);
-  void OrderFocus();
+
   // The desktop's colours as the colour rule takes them, high contrast
   // included.
   ui::SystemPalette SystemColors() const;

@@ -3,13 +3,10 @@
 // and where its result goes, which the script follows.
 #include <emscripten/emscripten.h>
 
-#include <algorithm>
 #include <cstddef>
-#include <vector>
 
 #include "ui/click_actions.h"
 #include "ui/form_description.h"
-#include "ui/shell_rules.h"
 #include "ui/web/clipboard.h"
 #include "ui/web/name_controls.h"
 #include "ui/web/text.h"
@@ -50,16 +47,4 @@ extern "C" EMSCRIPTEN_KEEPALIVE int ClickControl(int control, const char16_t* ch
     *length = web::WriteText(name_view.name(), out, capacity);
   }
   return static_cast<int>(place);
-}
-
-// The control Tab (or Shift+Tab) moves to from control number `current`,
-// round the description's ring as in the desktop window; -1 when `current`
-// is none of its stops, where the browser's own order goes on.
-extern "C" EMSCRIPTEN_KEEPALIVE int NextTabStopFrom(int current, int backwards) {
-  const std::vector<ui::ControlId> stops = ui::TabStops();
-  const bool is_stop =
-      current >= 0 && static_cast<std::size_t>(current) < ui::kControlCount &&
-      std::find(stops.begin(), stops.end(), static_cast<ui::ControlId>(current)) != stops.end();
-  if (!is_stop) return -1;
-  return static_cast<int>(ui::NextTabStop(static_cast<ui::ControlId>(current), backwards != 0));
 }

@@ -7,7 +7,7 @@
 #include "ui/readme_text.h"
 #include "ui/shell_rules.h"
 #include "ui/twips.h"
-#include "ui/win32/combo_box.h"
+#include "ui/win32/color_chooser.h"
 #include "ui/win32/legend.h"
 #include "ui/win32/name_box.h"
 #include "ui/win32/system_error.h"

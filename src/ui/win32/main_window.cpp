@@ -14,6 +14,7 @@
 #include "ui/win32/name_controls.h"
 #include "ui/win32/painting.h"
 #include "ui/win32/system_error.h"
+#include "ui/win32/system_functions.h"
 #include "ui/win32/text.h"
 
 namespace kestrune::win32 {
@@ -23,10 +24,6 @@ using ui::ControlId;
 
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kWindowExStyle = 0;
-
-// WM_GETDPISCALEDSIZE (Windows 10 1703), which the headers hide when they
-// are set for older systems.
-constexpr UINT kGetDpiScaledSize = 0x02E4;
 
 // What the user is told a failure leaves behind, besides the name operations'.
 constexpr std::string_view kAfterFailedDpiChange =

@@ -32,6 +32,10 @@ inline constexpr NewerFunction<BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT)> k
 inline constexpr NewerFunction<BOOL(WINAPI*)(DWORD)> kSetDefaultDllDirectories{L"kernel32.dll",
                                                                                "SetDefaultDllDirectories"};
 
+// WM_GETDPISCALEDSIZE (Windows 10 version 1703), which the headers hide
+// when they are set for older systems.
+inline constexpr UINT kGetDpiScaledSize = 0x02E4;
+
 // The address of an exported function of a loaded module; nullptr where
 // this Windows has no such function.
 FARPROC FindExport(const wchar_t* module, const char* name);

@@ -1,9 +1,9 @@
-import { Chooser } from "./controls.js";
+import { Chooser } from "./color_chooser.js";
 import { ErrorReport } from "./error_report.js";
 import { ShowLegend } from "./legend.js";
 import { MainWindow } from "./main_window.js";
 import { NameBox } from "./name_box.js";
-import { CompiledRules } from "./text.js";
+import { CompiledRules } from "./compiled_rules.js";
 
 // The page's start: the focus on the first tab stop (the name box), the
 // compiled module (compiled at once: it is small, and so the legend is drawn

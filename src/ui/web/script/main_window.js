@@ -1,4 +1,5 @@
 import { WriteClipboard } from "./clipboard.js";
+import { OrderFocus } from "./focus.js";
 
 // The window: each button runs the click its description names, through
 // the compiled rule; Tab follows the description's order; Enter and Escape
@@ -6,7 +7,6 @@ import { WriteClipboard } from "./clipboard.js";
 export function MainWindow(form, rules, nameBox, chooser, report) {
   const controls = new Map();
   form.querySelectorAll("[data-control]").forEach((element) => controls.set(Number(element.dataset.control), element));
-  const idOf = (element) => (element && element.dataset.control !== undefined ? Number(element.dataset.control) : -1);
 
   // The compiled click says where its result goes; the button's data-click
   // only marks a button that has one.
@@ -23,12 +23,9 @@ export function MainWindow(form, rules, nameBox, chooser, report) {
     if (element.localName === "button" && element.dataset.click)
       element.addEventListener("click", () => click(control));
 
+  // Enter clicks no button, as in the desktop window.
   form.addEventListener("keydown", (event) => {
     if (event.key === "Enter" && event.target.localName === "button") event.preventDefault();
-    if (event.key !== "Tab" || event.altKey || event.ctrlKey || event.metaKey) return;
-    const next = rules.nextTabStop(idOf(event.target), event.shiftKey);
-    if (next < 0) return;
-    event.preventDefault();
-    controls.get(next).focus();
   });
+  OrderFocus(form, controls, rules);
 }

@@ -1,4 +1,4 @@
-#include "ui/win32/combo_box.h"
+#include "ui/win32/color_chooser.h"
 
 #include <commctrl.h>
 

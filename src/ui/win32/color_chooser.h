@@ -1,4 +1,4 @@
-// The chooser's sizes: a drop-down combo box whose closed box, open list
+// The colour chooser's sizes: a drop-down combo box whose closed box, open list
 // and list rows Windows sizes from its font unless told otherwise.
 #pragma once
 
