@@ -132,6 +132,17 @@ give_wine_arial_widths() {
   wineserver --wait
 }
 
+# Has Wine lay text out with a font's hinted widths, as Windows does: at
+# small sizes a TrueType font's own instructions set each letter's width
+# (at 11 pixels Liberation Sans makes "m" 8 pixels wide and "k" 5, where
+# rounding its outline's widths gives 9 and 6). FreeType's default
+# interpreter (version 40) skips that horizontal hinting and rounds, so
+# lines come out a few pixels wider than on Windows and wrap sooner; the
+# classic interpreter (35) runs the instructions. For the README's picture:
+# the tests keep FreeType's default. It reaches the Wine processes started
+# after it (FreeType reads it as it starts).
+give_wine_hinted_widths() { export FREETYPE_PROPERTIES=truetype:interpreter-version=35; }
+
 stop_desktop() {
   local prefix
   for prefix in "${WINEPREFIX:-}" "${KESTRUNE_MORE_WINE_PREFIXES[@]}"; do
