@@ -10,6 +10,7 @@
 #include <cwctype>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/platform_error.h"
@@ -246,6 +247,86 @@ TEST_F(AccessibilityTest, NamingLabelsShowNothingAndKeepTheOrder) {
       for (const auto& d : ui::MainForm().controls)
         if (Get(d.id) == w) order.push_back(d.id);
     EXPECT_EQ(order, c.siblings);
+  }
+}
+
+// What a screen reader hears of each window at the moment the focus first
+// lands on it: read through MSAA as the window is told it has the focus,
+// when the system tells screen readers too.
+class FirstFocusNames {
+ public:
+  FirstFocusNames() {
+    active_ = this;
+    hook_ = SetWindowsHookExW(WH_CALLWNDPROC, &OnSent, nullptr, GetCurrentThreadId());
+  }
+  FirstFocusNames(const FirstFocusNames&) = delete;
+  FirstFocusNames& operator=(const FirstFocusNames&) = delete;
+  ~FirstFocusNames() {
+    if (hook_ != nullptr) UnhookWindowsHookEx(hook_);
+    active_ = nullptr;
+  }
+  bool hooked() const { return hook_ != nullptr; }
+  // The name heard when the focus first landed on `window`; none if it never did.
+  std::optional<std::wstring> Of(HWND window) const {
+    for (const auto& [w, name] : heard_)
+      if (w == window) return name;
+    return std::nullopt;
+  }
+
+ private:
+  static LRESULT CALLBACK OnSent(int code, WPARAM wparam, LPARAM lparam) {
+    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lparam);
+    if (code == HC_ACTION && sent->message == WM_SETFOCUS && active_ != nullptr && !active_->Of(sent->hwnd))
+      active_->heard_.emplace_back(sent->hwnd, AsHeard(ReadWindow(sent->hwnd).name));
+    return CallNextHookEx(nullptr, code, wparam, lparam);
+  }
+
+  static thread_local FirstFocusNames* active_;
+  HHOOK hook_ = nullptr;
+  std::vector<std::pair<HWND, std::wstring>> heard_;
+};
+
+thread_local FirstFocusNames* FirstFocusNames::active_ = nullptr;
+
+// The window names most of its controls only once it is on the screen; the
+// control the focus lands on as it opens is named before, and keys and
+// clicks that come at once, before the rest is named, find every control
+// named all the same.
+TEST(FirstFocus, EveryControlIsHeardByNameWhenTheFocusFirstLandsOnIt) {
+  ComApartment apartment;
+  MainWindow window(GetModuleHandleW(nullptr));
+  const auto Get = [&window](ControlId id) { return window.Control(id); };
+  RECT read_me{};
+  GetWindowRect(Get(ControlId::ReadMeBox), &read_me);
+  FirstFocusNames names;
+  ASSERT_TRUE(names.hooked());
+  window.Show(SW_SHOWNORMAL);
+  SetForegroundWindow(window.handle());
+  // Typed and clicked at once, ahead of everything the start left to do:
+  // Tab round every stop, then a click in the read-me text.
+  for (int i = 0; i < 4; ++i) SendKey(VK_TAB);
+  SetCursorPos((read_me.left + read_me.right) / 2, (read_me.top + read_me.bottom) / 2);
+  INPUT click[2]{};
+  click[0].type = click[1].type = INPUT_MOUSE;
+  click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, click, sizeof(INPUT));
+  Pump(window, 400);
+
+  struct Case {
+    HWND window;
+    const wchar_t* name;
+  };
+  const Case cases[] = {
+      {Get(ControlId::NameBox), L"Your name"}, {EditFieldOf(Get(ControlId::ColorChooser)), L"Color"},
+      {Get(ControlId::AddButton), L"Add"},     {Get(ControlId::CopyNameButton), L"Copy Name"},
+      {Get(ControlId::ReadMeBox), L"Read me"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Narrow(c.name));
+    const auto heard = names.Of(c.window);
+    ASSERT_TRUE(heard.has_value()) << "the focus never landed there";
+    EXPECT_EQ(*heard, c.name);
   }
 }
 
