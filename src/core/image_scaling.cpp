@@ -1,7 +1,6 @@
 #include "core/image_scaling.h"
 
 #include <climits>
-#include <cmath>
 #include <cstdint>
 
 namespace kestrune {
@@ -20,8 +19,11 @@ double PictureScale(double ratio) {
 }
 
 int ScaledLength(int length, double scale) {
-  const double scaled = std::floor(length * scale + 0.5);
-  if (!(scaled >= 0 && scaled <= INT_MAX)) throw SizeError("Could not make a scaled picture of that size");
+  // Rounded half up: the whole part of what is not negative, without the C
+  // library's floor.
+  const double scaled = length * scale + 0.5;
+  if (!(scaled >= 0 && scaled < INT_MAX + 1.0))
+    throw SizeError("Could not make a scaled picture of that size");
   return static_cast<int>(scaled);
 }
 

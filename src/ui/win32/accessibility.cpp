@@ -39,6 +39,12 @@ ComPtr<IAccPropServices> SystemAnnotationService() {
   return services;
 }
 
+// The failed step, about the control `c`, and the system's error: made in
+// one place for the steps below.
+[[noreturn, gnu::noinline]] void FailFor(const char* step, const ui::ControlDescription& c) {
+  ThrowLastError(step + std::string(c.name));
+}
+
 // A hidden label carrying the described name of `c`, just before `target`
 // in z-order among its siblings. Not visible and of no size, it shows
 // nothing; the order of the other windows stays as it was.
@@ -46,32 +52,35 @@ void PlaceLabelBefore(HWND target, const ui::ControlDescription& c, HINSTANCE in
   const HWND label =
       CreateWindowExW(WS_EX_NOPARENTNOTIFY, WC_STATICW, ToWide(c.accessible_name).c_str(),
                       WS_CHILD | SS_NOPREFIX, 0, 0, 0, 0, GetParent(target), nullptr, instance, nullptr);
-  if (label == nullptr)
-    ThrowLastError("Could not create the label naming the control " + std::string(c.name));
+  if (label == nullptr) FailFor("Could not create the label naming the control ", c);
   // A new child comes last in z-order: move it up to just before the target.
   const HWND before = GetWindow(target, GW_HWNDPREV);
   if (!SetWindowPos(label, before != nullptr ? before : HWND_TOP, 0, 0, 0, 0,
                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW))
-    ThrowLastError("Could not place the label naming the control " + std::string(c.name));
+    FailFor("Could not place the label naming the control ", c);
 }
 
 }  // namespace
 
-void AddNamingLabels(ControlWindows controls, HINSTANCE instance) {
-  for (const auto& c : ui::MainForm().controls) {
-    if (c.accessible_name.empty() || !NamedByLabel(c.kind)) continue;
-    const HWND control = controls[static_cast<std::size_t>(c.id)];
-    PlaceLabelBefore(control, c, instance);
-    // In a combo box the focus is on its edit field, which MSAA names after
-    // a label among its own siblings, inside the combo box.
-    if (c.kind == ControlKind::ComboBox) {
-      COMBOBOXINFO info{};
-      info.cbSize = sizeof info;
-      if (!GetComboBoxInfo(control, &info) || info.hwndItem == nullptr)
-        ThrowLastError("Could not find the edit field of the control " + std::string(c.name));
-      PlaceLabelBefore(info.hwndItem, c, instance);
-    }
+void AddNamingLabel(ControlWindows controls, ui::ControlId id, HINSTANCE instance) {
+  const auto& c = ui::Describe(id);
+  if (c.accessible_name.empty() || !NamedByLabel(c.kind)) return;
+  const HWND control = controls[static_cast<std::size_t>(id)];
+  PlaceLabelBefore(control, c, instance);
+  // In a combo box the focus is on its edit field, which MSAA names after
+  // a label among its own siblings, inside the combo box.
+  if (c.kind == ControlKind::ComboBox) {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetComboBoxInfo(control, &info) || info.hwndItem == nullptr)
+      FailFor("Could not find the edit field of the control ", c);
+    PlaceLabelBefore(info.hwndItem, c, instance);
   }
+}
+
+void AddNamingLabels(ControlWindows controls, HINSTANCE instance, std::optional<ui::ControlId> labelled) {
+  for (const auto& c : ui::MainForm().controls)
+    if (c.id != labelled) AddNamingLabel(controls, c.id, instance);
 }
 
 AccessibleNames::AccessibleNames(ControlWindows controls) : services_(SystemAnnotationService()) {
@@ -126,12 +135,13 @@ void AccessibleNames::Clear() noexcept {
 }
 
 std::unique_ptr<AccessibleNames> NameControlsForScreenReaders(ControlWindows controls, HINSTANCE instance,
-                                                              HWND owner) {
+                                                              HWND owner,
+                                                              std::optional<ui::ControlId> labelled) {
   std::unique_ptr<AccessibleNames> names;
   ui::RunReportingFailure(
       kAfterFailedNaming,
       [&] {
-        AddNamingLabels(controls, instance);
+        AddNamingLabels(controls, instance, labelled);
         names = std::make_unique<AccessibleNames>(controls);
       },
       [owner](const std::string& text) { ShowError(owner, text); });

@@ -9,6 +9,7 @@
 #include <oleacc.h>
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -27,8 +28,12 @@ inline constexpr std::string_view kAfterFailedNaming =
 // label carrying it, just before it (and, in a combo box, just before its
 // edit field, which has the focus there); the labels show nothing and take
 // no focus. They name the controls where the system keeps no annotations
-// (Wine). Throws PlatformError.
-void AddNamingLabels(ControlWindows controls, HINSTANCE instance);
+// (Wine). AddNamingLabel gives the control `id` its label, if it is named
+// by one; AddNamingLabels every such control but `labelled`, which has its
+// label already. Both throw PlatformError.
+void AddNamingLabel(ControlWindows controls, ui::ControlId id, HINSTANCE instance);
+void AddNamingLabels(ControlWindows controls, HINSTANCE instance,
+                     std::optional<ui::ControlId> labelled = std::nullopt);
 
 // The described names and descriptions, annotated on the controls through
 // the system's annotation service, and taken back when the object goes,
@@ -53,10 +58,12 @@ class AccessibleNames {
   std::vector<HWND> annotated_;
 };
 
-// Both of the above for the window's controls. A failure is told in a
-// message box over `owner`, and the window goes on with what was done
-// (nullptr when the annotations were not made).
-std::unique_ptr<AccessibleNames> NameControlsForScreenReaders(ControlWindows controls, HINSTANCE instance,
-                                                              HWND owner);
+// Both of the above for the window's controls (the labels but the one of
+// `labelled`). A failure is told in a message box over `owner`, and the
+// window goes on with what was done (nullptr when the annotations were not
+// made).
+std::unique_ptr<AccessibleNames> NameControlsForScreenReaders(
+    ControlWindows controls, HINSTANCE instance, HWND owner,
+    std::optional<ui::ControlId> labelled = std::nullopt);
 
 }  // namespace kestrune::win32

@@ -27,27 +27,30 @@ bool DropKeysPressedMeanwhile() {
   return close_asked;
 }
 
-// The report open over a window, hung on the window while its box is
-// shown. The box's own message loop goes on handling the window's messages
-// (another program may post a paste after paste on a busy clipboard): a
-// failure met meanwhile waits to be told after the box, once, instead of in
-// a box inside the box.
+// The report open over a window, kept in the window's bytes for it while
+// its box is shown. The box's own message loop goes on handling the
+// window's messages (another program may post a paste after paste on a
+// busy clipboard): a failure met meanwhile waits to be told after the box,
+// once, instead of in a box inside the box.
 struct OpenReport {
   std::string shown;
   std::optional<std::string> next;
 };
 
-constexpr wchar_t kOpenReportProperty[] = L"KestruneOpenReport";
+OpenReport* OpenReportOver(HWND owner) {
+  return owner != nullptr ? reinterpret_cast<OpenReport*>(GetWindowLongPtrW(owner, kOpenReportSlot))
+                          : nullptr;
+}
 
 class OpenReportMark {
  public:
   OpenReportMark(HWND owner, OpenReport* report) : owner_(owner) {
-    if (owner_ != nullptr && !SetPropW(owner_, kOpenReportProperty, report)) owner_ = nullptr;
+    if (owner_ != nullptr) SetWindowLongPtrW(owner_, kOpenReportSlot, reinterpret_cast<LONG_PTR>(report));
   }
   OpenReportMark(const OpenReportMark&) = delete;
   OpenReportMark& operator=(const OpenReportMark&) = delete;
   ~OpenReportMark() {
-    if (owner_ != nullptr) RemovePropW(owner_, kOpenReportProperty);
+    if (owner_ != nullptr) SetWindowLongPtrW(owner_, kOpenReportSlot, 0);
   }
 
  private:
@@ -57,7 +60,7 @@ class OpenReportMark {
 // Keeps `text` to tell after the open report, unless it says the same or
 // another already waits; true when a report is open over `owner`.
 bool WaitForOpenReport(HWND owner, std::string_view text) {
-  auto* open = owner != nullptr ? static_cast<OpenReport*>(GetPropW(owner, kOpenReportProperty)) : nullptr;
+  OpenReport* const open = OpenReportOver(owner);
   if (open == nullptr) return false;
   if (text != open->shown && !open->next) open->next.emplace(text);
   return true;

@@ -13,6 +13,11 @@
 
 namespace kestrune::win32 {
 
+// Where a window keeps the report open over it: the first of its window
+// bytes, which the main window's class reserves (kOpenReportBytes).
+inline constexpr int kOpenReportSlot = 0;
+inline constexpr int kOpenReportBytes = sizeof(LONG_PTR);
+
 // `afterwards` tells the user what state the program is left in.
 void ReportError(HWND owner, const std::exception& error, std::string_view afterwards);
 // Shows a failure's text (UTF-8) in an error box over `owner`, the main

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "ui/win32/error_report.h"
 #include "ui/win32/resource_ids.h"
 #include "ui/win32/system_error.h"
 #include "ui/win32/system_functions.h"
@@ -26,6 +27,7 @@ void RegisterWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC window
   WNDCLASSEXW window_class{};
   window_class.cbSize = sizeof window_class;
   window_class.lpfnWndProc = window_proc;
+  window_class.cbWndExtra = kOpenReportBytes;
   window_class.hInstance = instance;
   window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   window_class.lpszClassName = name;

@@ -25,6 +25,15 @@ using ui::ControlId;
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kWindowExStyle = 0;
 
+// The timer that names the controls once the window is on the screen.
+constexpr UINT_PTR kNamingTimer = 1;
+
+// A key or a mouse button: what can move the focus to another control.
+bool CanMoveFocus(const MSG& message) {
+  return (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST) ||
+         (message.message > WM_MOUSEMOVE && message.message <= WM_MOUSELAST);
+}
+
 // What the user is told a failure leaves behind, besides the name operations'.
 constexpr std::string_view kAfterFailedDpiChange =
     "The window keeps the size, the fonts and the picture it had.";
@@ -80,15 +89,30 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::Show(int show_command) {
-  ShowWindow(window_, show_command);
-  UpdateWindow(window_);
-  // Named once the window is on the screen (starting COM takes Wine tens of
-  // milliseconds), and before the focus lands, when a screen reader asks.
-  if (!named_for_screen_readers_) {
-    named_for_screen_readers_ = true;
-    accessible_names_ = NameControlsForScreenReaders(controls_, instance_, window_);
+  // Showing the window activates it, which puts the focus on the first tab
+  // stop: that control is named first, so that a screen reader says its
+  // name as the focus lands.
+  const ControlId first = ui::TabStops().front();
+  if (naming_ == Naming::NotStarted) {
+    naming_ = Naming::Pending;
+    Guarded(kAfterFailedNaming, [&] { AddNamingLabel(controls_, first, instance_); });
   }
-  SetFocus(Control(ui::TabStops().front()));
+  ShowWindow(window_, show_command);
+  // Paints the window and its controls now, as UpdateWindow does.
+  RedrawWindow(window_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  // The other names take longer (starting COM takes Wine milliseconds) and
+  // wait until the window is on the screen: a timer comes only once the
+  // thread has nothing else to do, and the first key or click comes first
+  // (PreTranslateMessage), before the focus can move.
+  if (naming_ == Naming::Pending) SetTimer(window_, kNamingTimer, USER_TIMER_MINIMUM, nullptr);
+  SetFocus(Control(first));
+}
+
+void MainWindow::FinishNaming() {
+  if (naming_ != Naming::Pending) return;
+  naming_ = Naming::Done;
+  KillTimer(window_, kNamingTimer);
+  accessible_names_ = NameControlsForScreenReaders(controls_, instance_, window_, ui::TabStops().front());
 }
 
 void MainWindow::ApplyDpi(DpiResources resources) {
@@ -261,6 +285,10 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       if (OnEraseBackground(reinterpret_cast<HDC>(wparam))) return 1;
       break;
     case LaterReport::kShowMessage: later_report_.Show(window_); return 0;
+    case WM_TIMER:
+      if (wparam != kNamingTimer) break;
+      FinishNaming();
+      return 0;
     case WM_SYSCOLORCHANGE: OnSystemColorChange(); return 0;
     // High contrast turned on or off comes as a change of setting.
     case WM_SETTINGCHANGE: FollowSystemColors(); break;
@@ -340,6 +368,7 @@ LRESULT CALLBACK MainWindow::FrameProc(HWND frame, UINT message, WPARAM wparam, 
 
 bool MainWindow::PreTranslateMessage(MSG& message) {
   if (window_ == nullptr || (message.hwnd != window_ && !IsChild(window_, message.hwnd))) return false;
+  if (naming_ == Naming::Pending && CanMoveFocus(message)) FinishNaming();
   if (message.message == WM_KEYDOWN && message.wParam == VK_TAB) {
     focus_.MoveByTabIndex(window_, GetKeyState(VK_SHIFT) < 0);
     return true;

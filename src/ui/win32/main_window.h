@@ -71,6 +71,11 @@ class MainWindow {
   void OnDestroy();
 
   void RunClick(ui::ClickAction action);
+  // Names the controls for screen readers, but for the one the focus lands
+  // on first, which is named before the window is shown. Done once, when
+  // the shown window has been painted and nothing else waits, or before the
+  // first key or click, whichever comes first.
+  void FinishNaming();
   // Lays the made controls out anew with `resources` and keeps them; cannot
   // fail.
   void ApplyDpi(DpiResources resources);
@@ -108,8 +113,9 @@ class MainWindow {
   std::function<bool()> high_contrast_query_ = &SystemHighContrastOn;
   ui::SystemPalette system_colors_ = ReadSystemPalette(SystemHighContrastOn());
   // The controls' names for screen readers, given when the window is first
-  // shown; none when they could not be given.
-  bool named_for_screen_readers_ = false;
+  // shown (FinishNaming); none when they could not be given.
+  enum class Naming { NotStarted, Pending, Done };
+  Naming naming_ = Naming::NotStarted;
   std::unique_ptr<AccessibleNames> accessible_names_;
   LaterReport later_report_;
 };

@@ -15,7 +15,8 @@ namespace {
 
 std::u16string ReadWindowText(HWND control) {
   SetLastError(ERROR_SUCCESS);
-  const int length = GetWindowTextLengthW(control);
+  // As GetWindowTextLengthW asks a window of this program.
+  const auto length = static_cast<int>(SendMessageW(control, WM_GETTEXTLENGTH, 0, 0));
   // Windows' wide characters are the core's UTF-16 units; the string's own
   // terminator takes the one GetWindowTextW writes.
   std::u16string text(static_cast<std::size_t>(length), u'\0');

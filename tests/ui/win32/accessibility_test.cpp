@@ -10,6 +10,7 @@
 #include <cwctype>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/platform_error.h"
@@ -246,6 +247,79 @@ TEST_F(AccessibilityTest, NamingLabelsShowNothingAndKeepTheOrder) {
       for (const auto& d : ui::MainForm().controls)
         if (Get(d.id) == w) order.push_back(d.id);
     EXPECT_EQ(order, c.siblings);
+  }
+}
+
+// What a screen reader hears of each window at the moment the focus first
+// lands on it: read through MSAA as the window is told it has the focus,
+// when the system tells screen readers too.
+class FirstFocusNames {
+ public:
+  FirstFocusNames() {
+    active_ = this;
+    hook_ = SetWindowsHookExW(WH_CALLWNDPROC, &OnSent, nullptr, GetCurrentThreadId());
+  }
+  FirstFocusNames(const FirstFocusNames&) = delete;
+  FirstFocusNames& operator=(const FirstFocusNames&) = delete;
+  ~FirstFocusNames() {
+    if (hook_ != nullptr) UnhookWindowsHookEx(hook_);
+    active_ = nullptr;
+  }
+  bool hooked() const { return hook_ != nullptr; }
+  // The name heard when the focus first landed on `window`; none if it never did.
+  std::optional<std::wstring> Of(HWND window) const {
+    for (const auto& [w, name] : heard_)
+      if (w == window) return name;
+    return std::nullopt;
+  }
+
+ private:
+  static LRESULT CALLBACK OnSent(int code, WPARAM wparam, LPARAM lparam) {
+    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lparam);
+    if (code == HC_ACTION && sent->message == WM_SETFOCUS && active_ != nullptr && !active_->Of(sent->hwnd))
+      active_->heard_.emplace_back(sent->hwnd, AsHeard(ReadWindow(sent->hwnd).name));
+    return CallNextHookEx(nullptr, code, wparam, lparam);
+  }
+
+  static thread_local FirstFocusNames* active_;
+  HHOOK hook_ = nullptr;
+  std::vector<std::pair<HWND, std::wstring>> heard_;
+};
+
+thread_local FirstFocusNames* FirstFocusNames::active_ = nullptr;
+
+// The window names most of its controls only once it is on the screen; the
+// control the focus lands on as it opens is named before, and keys that
+// come at once, before the rest is named, find every control named all
+// the same.
+TEST(FirstFocus, EveryControlIsHeardByNameWhenTheFocusFirstLandsOnIt) {
+  ComApartment apartment;
+  MainWindow window(GetModuleHandleW(nullptr));
+  const auto Get = [&window](ControlId id) { return window.Control(id); };
+  FirstFocusNames names;
+  ASSERT_TRUE(names.hooked());
+  window.Show(SW_SHOWNORMAL);
+  SetForegroundWindow(window.handle());
+  // Typed at once, ahead of everything the start left to do: Tab round
+  // every stop.
+  for (int i = 0; i < 4; ++i) SendKey(VK_TAB);
+  Pump(window, 400);
+
+  struct Case {
+    HWND window;
+    const wchar_t* name;
+  };
+  const Case cases[] = {
+      {Get(ControlId::NameBox), L"Your name"},
+      {EditFieldOf(Get(ControlId::ColorChooser)), L"Color"},
+      {Get(ControlId::AddButton), L"Add"},
+      {Get(ControlId::CopyNameButton), L"Copy Name"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Narrow(c.name));
+    const auto heard = names.Of(c.window);
+    ASSERT_TRUE(heard.has_value()) << "the focus never landed there";
+    EXPECT_EQ(*heard, c.name);
   }
 }
 
