@@ -24,20 +24,21 @@ stop_all() {
     wait "$settings_pid" 2>/dev/null || true
   fi
   stop_virtual_display
-  rm -f "$settings" "${shot:-}" "${shot:-}.ppm"
+  rm -f "$settings" "$settings.log" "${shot:-}" "${shot:-}.ppm"
 }
 trap stop_all EXIT
 # Its own display, apart from the ones the Windows tests use.
 start_virtual_display 150 || fail "no X display"
 
 # The desktop's theme, as GNOME's settings daemon would serve it.
+# What the settings manager says is kept, to tell why if it ends early.
 serve_theme() {
   echo "Net/ThemeName \"$1\"" >"$settings"
   if [ -z "$settings_pid" ]; then
-    xsettingsd -c "$settings" >/dev/null 2>&1 &
+    xsettingsd -c "$settings" >"$settings.log" 2>&1 &
     settings_pid=$!
   else
-    kill -HUP "$settings_pid"
+    kill -HUP "$settings_pid" 2>/dev/null || fail "the settings manager ended early: $(cat "$settings.log")"
   fi
 }
 serve_theme Adwaita
