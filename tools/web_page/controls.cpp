@@ -67,21 +67,11 @@ std::string Common(const ControlDescription& c) {
   return attributes;
 }
 
-std::vector<const ControlDescription*> ChildrenOf(std::optional<ui::ControlId> parent) {
-  std::vector<const ControlDescription*> children;
-  for (const auto& c : ui::MainForm().controls)
-    if (c.parent == parent) children.push_back(&c);
-  std::stable_sort(children.begin(), children.end(), [](const auto* a, const auto* b) {
-    return a->tab_index.value_or(1 << 30) < b->tab_index.value_or(1 << 30);
-  });
-  return children;
-}
-
 std::string Markup(const ControlDescription& c);
 
 std::string ChildrenMarkup(std::optional<ui::ControlId> parent) {
   std::string markup;
-  for (const auto* child : ChildrenOf(parent)) markup += Markup(*child);
+  for (const auto* child : ChildrenInTabOrder(parent)) markup += Markup(*child);
   return markup;
 }
 
@@ -149,6 +139,16 @@ std::string Markup(const ControlDescription& c) {
 }
 
 }  // namespace
+
+std::vector<const ControlDescription*> ChildrenInTabOrder(std::optional<ui::ControlId> parent) {
+  std::vector<const ControlDescription*> children;
+  for (const auto& c : ui::MainForm().controls)
+    if (c.parent == parent) children.push_back(&c);
+  std::stable_sort(children.begin(), children.end(), [](const auto* a, const auto* b) {
+    return a->tab_index.value_or(1 << 30) < b->tab_index.value_or(1 << 30);
+  });
+  return children;
+}
 
 std::string ControlsMarkup() {
   std::string markup = ChildrenMarkup(std::nullopt);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "controls.h"
 #include "ui/form_description.h"
 #include "ui/twips.h"
 
@@ -37,21 +38,11 @@ std::string Placed(const ControlDescription& c) {
   return "#" + std::string(c.name) + (c.kind == ControlKind::ComboBox ? "-box" : "");
 }
 
-std::vector<const ControlDescription*> ChildrenOf(std::optional<ui::ControlId> parent) {
-  std::vector<const ControlDescription*> children;
-  for (const auto& c : ui::MainForm().controls)
-    if (c.parent == parent) children.push_back(&c);
-  std::stable_sort(children.begin(), children.end(), [](const auto* a, const auto* b) {
-    return a->tab_index.value_or(1 << 30) < b->tab_index.value_or(1 << 30);
-  });
-  return children;
-}
-
 }  // namespace
 
 std::string ReflowRules() {
   const auto& form = ui::MainForm();
-  const std::vector<const ControlDescription*> column = ChildrenOf(std::nullopt);
+  const std::vector<const ControlDescription*> column = ChildrenInTabOrder(std::nullopt);
   int widest = 0;
   for (const auto* c : column) widest = std::max(widest, Pixels(c->twips.width));
   const int window_width = Pixels(form.client_width) + 2 * (kBodyMargin + kWindowBorder);
@@ -67,11 +58,11 @@ std::string ReflowRules() {
            ";max-width:100%;min-width:" + Px((width * kNarrowestPercent + 99) / 100) + "}";
     // Inside a narrowed frame each control keeps its size and moves left as
     // far as it must to stay within the frame.
-    for (const auto* child : ChildrenOf(c->id))
+    for (const auto* child : ChildrenInTabOrder(c->id))
       css += Placed(*child) + "{left:min(" + Px(Pixels(child->twips.left)) + ",100% - " +
              Px(Pixels(child->twips.width)) + ")}";
     // The chooser's list opens under the chooser, wherever the column puts it.
-    for (const auto* child : ChildrenOf(c->id))
+    for (const auto* child : ChildrenInTabOrder(c->id))
       if (child->kind == ControlKind::ComboBox)
         css += "#" + std::string(child->name) + "-list{left:calc(" + left + " + " +
                Px(Pixels(child->twips.left)) +
