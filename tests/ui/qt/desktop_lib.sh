@@ -28,3 +28,29 @@ stop_program() {
     wait "$program_pid" 2>/dev/null || true
   fi
 }
+
+# The window's controls, clicked as a user would. With no window manager
+# there is no title bar: the client area starts at the window's position
+# (X, Y, set from xdotool getwindowgeometry --shell), and the points are
+# inside the controls, in client pixels.
+click() { xdotool mousemove $((X + $1)) $((Y + $2)) click "${3:-1}"; }  # x y [button]
+name_box() { click 100 33; }
+chooser() { click 60 75; }
+add() { click 172 74; }
+copy_name() { click 264 58; }
+
+# Standard input as hexadecimal bytes on one line, every byte shown.
+bytes() { od -An -tx1 -v | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
+
+# Another program owns the selection (clipboard or primary) with these
+# bytes until someone else takes it.
+offer() {  # selection, PRINTF_FORMAT
+  printf "$2" | xclip -selection "$1" -i
+  local want
+  want=$(printf "$2" | bytes)
+  for _ in $(seq 1 40); do
+    [ "$(xclip -selection "$1" -o 2>/dev/null | bytes)" = "$want" ] && return 0
+    sleep 0.05
+  done
+  fail "xclip did not take the $1 selection"
+}

@@ -23,12 +23,6 @@ start_virtual_display || fail "no X display"
 start_program "$program" -u GTK_THEME -u XDG_CURRENT_DESKTOP
 eval "$(xdotool getwindowgeometry --shell "$window")"
 
-# No window manager, no title bar: client pixels start at the window's place.
-click() { xdotool mousemove $((X + $1)) $((Y + $2)) click "${3:-1}"; }
-name_box() { click 100 33; }
-copy_name() { click 264 58; }
-
-bytes() { od -An -tx1 | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
 expect_name() {  # what: PRINTF_FORMAT of the name Copy Name must put on the clipboard
   local want got=""
   want=$(printf "$2" | bytes)
@@ -39,18 +33,6 @@ expect_name() {  # what: PRINTF_FORMAT of the name Copy Name must put on the cli
     sleep 0.05
   done
   fail "$1: the name is [$got], expected [$want]"
-}
-# Another program owns the selection (clipboard or primary) with these bytes
-# until someone else takes it.
-offer() {  # selection, PRINTF_FORMAT
-  printf "$2" | xclip -selection "$1" -i
-  local want
-  want=$(printf "$2" | bytes)
-  for _ in $(seq 1 40); do
-    [ "$(xclip -selection "$1" -o 2>/dev/null | bytes)" = "$want" ] && return 0
-    sleep 0.05
-  done
-  fail "xclip did not take the $1 selection"
 }
 empty_name_box() {
   name_box

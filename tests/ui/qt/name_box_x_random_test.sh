@@ -32,23 +32,8 @@ start_virtual_display || fail "no X display"
 start_program "$program" -u GTK_THEME -u XDG_CURRENT_DESKTOP
 eval "$(xdotool getwindowgeometry --shell "$window")"
 
-# No window manager, no title bar: client pixels start at the window's place.
-# The name box spans x 19 to 180 at y 33.
-click() { xdotool mousemove $((X + $1)) $((Y + $2)) click "${3:-1}"; }
-copy_name() { click 264 58; }
-bytes() { od -An -tx1 -v | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
-
-# Another program owns the selection with these bytes (printf format).
-offer() {
-  printf "$2" | xclip -selection "$1" -i
-  local want
-  want=$(printf "$2" | bytes)
-  for _ in $(seq 1 40); do
-    [ "$(xclip -selection "$1" -o 2>/dev/null | bytes)" = "$want" ] && return 0
-    sleep 0.02
-  done
-  fail "xclip did not take the $1 selection"
-}
+# The name box spans x 19 to 180 at y 33, in client pixels (click, in
+# desktop_lib.sh, takes them).
 
 pieces=('ab' 'Z' ' ' 'xyz' '\x02' '\x1f' '\t' '\r\n' '\n' '\r' '\0' '\xc2\x85' '\xe2\x80\xa8' '\xe2\x80\xa9'
   '\xf0\x9f\x98\x80' '\xc3\xa9' 'abcdefghij')

@@ -60,15 +60,6 @@ for size in 16 24 32 48; do
   grep -qx "Icon ($size x $size)" <<<"$sizes" || fail "_NET_WM_ICON has no ${size}x$size image (it has: $(echo $sizes))"
 done
 
-# With no window manager there is no title bar: the client area starts at
-# the window's position. Points inside the controls, in client pixels:
-click() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; }
-name_box() { click 100 33; }
-chooser() { click 60 75; }
-add() { click 172 74; }
-copy_name() { click 264 58; }
-
-bytes() { od -An -tx1 | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }
 clipboard_bytes() { xclip -selection clipboard -o 2>/dev/null | bytes; }
 expect_clipboard() {  # PRINTF_FORMAT: what the clipboard must hold
   local want got
