@@ -1,13 +1,7 @@
 // Copy Name and paste while another program holds the clipboard open: the
 // user is told, once, the name stays, and once the clipboard is free again
 // both work.
-#include <algorithm>
-#include <atomic>
-#include <map>
-#include <set>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "window_fixture.h"
 
@@ -56,52 +50,6 @@ TEST_F(MainWindowTest, PasteFromABusyClipboardIsReportedAndTheNameKept) {
   PressWithControl('V');
   EXPECT_EQ(TextOf(box), L"Bobby");
 }
-
-// Counts, on a thread of its own, the program's message boxes, and the
-// most open at once; each is answered `answer_after` milliseconds after it
-// appeared.
-class ReportBoxes {
- public:
-  explicit ReportBoxes(DWORD answer_after)
-      : thread_([this, answer_after] {
-          std::set<HWND> answered;
-          while (!stop_) {
-            std::vector<HWND> open;
-            EnumWindows(&CollectBox, reinterpret_cast<LPARAM>(&open));
-            most_open_ = std::max(most_open_.load(), static_cast<int>(open.size()));
-            for (const HWND box : open)
-              if (appeared_.insert({box, GetTickCount()}).second) ++seen_;
-            for (const auto& [box, when] : appeared_)
-              if (GetTickCount() - when >= answer_after && answered.insert(box).second)
-                PostMessageW(box, WM_COMMAND, IDOK, 0);
-            Sleep(20);
-          }
-        }) {}
-  ReportBoxes(const ReportBoxes&) = delete;
-  ReportBoxes& operator=(const ReportBoxes&) = delete;
-  ~ReportBoxes() {
-    stop_ = true;
-    thread_.join();
-  }
-  int seen() const { return seen_; }
-  int most_open() const { return most_open_; }
-
- private:
-  static BOOL CALLBACK CollectBox(HWND window, LPARAM open) {
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    if (process == GetCurrentProcessId() && IsWindowVisible(window) && ClassOf(window) == L"#32770" &&
-        TextOf(window) == L"Kestrune [~] Color Name Maker")
-      reinterpret_cast<std::vector<HWND>*>(open)->push_back(window);
-    return TRUE;
-  }
-
-  std::atomic<bool> stop_{false};
-  std::atomic<int> seen_{0};
-  std::atomic<int> most_open_{0};
-  std::map<HWND, DWORD> appeared_;
-  std::thread thread_;
-};
 
 // Another program posts pastes and clicks while it holds the clipboard: the
 // first failure opens a report, whose own message loop meets the others.

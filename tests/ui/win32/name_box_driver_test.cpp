@@ -8,13 +8,11 @@
 //   KESTRUNE_DRIVER_SEED=7 KESTRUNE_DRIVER_STEPS=20000 wine win32_window_tests.exe
 //       --gtest_filter=NameBoxDriver.*
 // (Edit controls take no dropped text, so there are no drops to drive.)
-#include <atomic>
 #include <cstdlib>
 #include <deque>
 #include <functional>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/color_table.h"
@@ -55,39 +53,6 @@ class HeldModifiers {
     keys[VK_CONTROL] = keys[VK_LCONTROL] = control ? 0x80 : 0;
     SetKeyboardState(keys);
   }
-};
-
-// Answers, on a thread of its own, any message box of the program, and
-// keeps the text of the first.
-class AnyReport {
- public:
-  AnyReport()
-      : thread_([this] {
-          while (!stop_) {
-            if (HWND box = FindWindowW(L"#32770", L"Kestrune [~] Color Name Maker")) {
-              if (!seen_) {
-                text_ = TextOf(GetDlgItem(box, 0xFFFF));
-                seen_ = true;
-              }
-              PostMessageW(box, WM_COMMAND, IDOK, 0);
-            }
-            Sleep(20);
-          }
-        }) {}
-  AnyReport(const AnyReport&) = delete;
-  AnyReport& operator=(const AnyReport&) = delete;
-  ~AnyReport() {
-    stop_ = true;
-    thread_.join();
-  }
-  bool seen() const { return seen_; }
-  std::wstring text() const { return seen_ ? text_ : L""; }
-
- private:
-  std::atomic<bool> stop_{false};
-  std::atomic<bool> seen_{false};
-  std::wstring text_;
-  std::thread thread_;
 };
 
 class NameBoxDriver : public MainWindowTest {
@@ -234,7 +199,7 @@ TEST_F(NameBoxDriver, TheNameStaysSoundAfterEveryStep) {
   const unsigned long seed = FromEnvironment("KESTRUNE_DRIVER_SEED", 1);
   const unsigned long steps = FromEnvironment("KESTRUNE_DRIVER_STEPS", 600);
   random_.seed(seed);
-  const AnyReport report;
+  const ReportBoxes reports(0);
   const HWND main = window_->handle();
   SetFocus(Box());
   std::deque<std::wstring> last;  // the steps that led to a failure
@@ -251,7 +216,7 @@ TEST_F(NameBoxDriver, TheNameStaysSoundAfterEveryStep) {
     const std::wstring text = TextOf(Box());
     ASSERT_TRUE(IsSoundName(text)) << Narrow(Escaped(text)) << "; " << trace();
     ASSERT_TRUE(SelectionOnWholeCharacters(text)) << Narrow(Escaped(text)) << "; " << trace();
-    ASSERT_FALSE(report.seen()) << Narrow(report.text()) << "; " << trace();
+    ASSERT_EQ(reports.seen(), 0) << Narrow(reports.first_text()) << "; " << trace();
   }
 }
 

@@ -1,6 +1,8 @@
 #include "window_fixture.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -173,6 +175,44 @@ MessageBoxWatcher::MessageBoxWatcher(DWORD answer_after)
       }) {}
 
 MessageBoxWatcher::~MessageBoxWatcher() {
+  stop_ = true;
+  thread_.join();
+}
+
+namespace {
+
+// The program's own message boxes that are on the screen.
+BOOL CALLBACK CollectReportBox(HWND window, LPARAM open) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  if (process == GetCurrentProcessId() && IsWindowVisible(window) && ClassOf(window) == L"#32770" &&
+      TextOf(window) == L"Kestrune [~] Color Name Maker")
+    reinterpret_cast<std::vector<HWND>*>(open)->push_back(window);
+  return TRUE;
+}
+
+}  // namespace
+
+ReportBoxes::ReportBoxes(DWORD answer_after)
+    : thread_([this, answer_after] {
+        std::set<HWND> answered;
+        while (!stop_) {
+          std::vector<HWND> open;
+          EnumWindows(&CollectReportBox, reinterpret_cast<LPARAM>(&open));
+          most_open_ = std::max(most_open_.load(), static_cast<int>(open.size()));
+          for (const HWND box : open) {
+            if (!appeared_.insert({box, GetTickCount()}).second) continue;
+            if (seen_ == 0) first_text_ = TextOf(GetDlgItem(box, 0xFFFF));
+            ++seen_;
+          }
+          for (const auto& [box, when] : appeared_)
+            if (GetTickCount() - when >= answer_after && answered.insert(box).second)
+              PostMessageW(box, WM_COMMAND, IDOK, 0);
+          Sleep(20);
+        }
+      }) {}
+
+ReportBoxes::~ReportBoxes() {
   stop_ = true;
   thread_.join();
 }

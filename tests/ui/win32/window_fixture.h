@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -92,6 +93,29 @@ class MessageBoxWatcher {
   std::atomic<bool> seen_{false};
   std::atomic<bool> open_until_answered_{false};
   std::wstring text_;
+  std::thread thread_;
+};
+
+// Counts, on a thread of its own, the program's message boxes, and the
+// most open at once, and keeps the text of the first; each is answered
+// `answer_after` milliseconds after it appeared.
+class ReportBoxes {
+ public:
+  explicit ReportBoxes(DWORD answer_after);
+  ReportBoxes(const ReportBoxes&) = delete;
+  ReportBoxes& operator=(const ReportBoxes&) = delete;
+  ~ReportBoxes();
+  int seen() const { return seen_; }
+  int most_open() const { return most_open_; }
+  // The text of the first box, once one was seen.
+  std::wstring first_text() const { return seen_ > 0 ? first_text_ : L""; }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::atomic<int> seen_{0};
+  std::atomic<int> most_open_{0};
+  std::map<HWND, DWORD> appeared_;
+  std::wstring first_text_;  // written before seen_ first grows
   std::thread thread_;
 };
 
