@@ -1,5 +1,6 @@
 #include "ui/qt/desktop_theme.h"
 
+#include <qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
@@ -92,8 +93,87 @@ std::optional<std::string> XSettingsString(std::span<const std::uint8_t> data, s
   return std::nullopt;
 }
 
+namespace {
+
+template <typename T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+// A property's value is read up to this many 32-bit words.
+constexpr std::uint32_t kMaxPropertyWords = 65536;
+
+// The names the X settings of a screen go by.
+struct XSettingsAtoms {
+  xcb_atom_t selection = XCB_ATOM_NONE;  // owned by the screen's settings manager
+  xcb_atom_t settings = XCB_ATOM_NONE;   // the property on its window that holds them
+  xcb_atom_t manager = XCB_ATOM_NONE;    // the message a new manager announces itself by
+};
+
+// The three names asked at once: one wait for the server, not three.
+XSettingsAtoms InternXSettingsAtoms(xcb_connection_t* connection, int screen_number) {
+  const std::array<std::string, 3> names{"_XSETTINGS_S" + std::to_string(screen_number),
+                                         "_XSETTINGS_SETTINGS", "MANAGER"};
+  std::array<xcb_intern_atom_cookie_t, 3> cookies{};
+  for (std::size_t i = 0; i < names.size(); ++i)
+    cookies[i] = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(names[i].size()), names[i].data());
+  std::array<xcb_atom_t, 3> atoms{};
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookies[i], nullptr),
+                                               &std::free);
+    atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  }
+  return {atoms[0], atoms[1], atoms[2]};
+}
+
+// The window of the screen's settings manager, or none when none runs.
+xcb_window_t XSettingsOwner(xcb_connection_t* connection, const XSettingsAtoms& atoms) {
+  const auto cookie = xcb_get_selection_owner(connection, atoms.selection);
+  const Reply<xcb_get_selection_owner_reply_t> reply(
+      xcb_get_selection_owner_reply(connection, cookie, nullptr), &std::free);
+  return reply ? reply->owner : xcb_window_t{XCB_NONE};
+}
+
+// The theme the settings manager at `owner` names, if it names one.
+std::optional<std::string> XSettingsThemeName(xcb_connection_t* connection, xcb_window_t owner,
+                                              const XSettingsAtoms& atoms) {
+  if (owner == XCB_NONE) return std::nullopt;
+  const xcb_get_property_cookie_t cookie =
+      xcb_get_property(connection, 0, owner, atoms.settings, atoms.settings, 0, kMaxPropertyWords);
+  const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection, cookie, nullptr),
+                                              &std::free);
+  if (!reply || reply->format != 8) return std::nullopt;
+  const auto* bytes = static_cast<const std::uint8_t*>(xcb_get_property_value(reply.get()));
+  const auto length = static_cast<std::size_t>(xcb_get_property_value_length(reply.get()));
+  return XSettingsString({bytes, length}, kThemeNameSetting);
+}
+
+// The screen $DISPLAY names, as xcb_connect takes it.
+int DisplayScreenNumber() {
+  char* host = nullptr;
+  int display = 0;
+  int screen = 0;
+  if (xcb_parse_display(nullptr, &host, &display, &screen) == 0) screen = 0;
+  std::free(host);
+  return screen;
+}
+
+// The theme named in the X settings, read once on Qt's own connection to
+// the display: at start this costs three waits for the server, where a
+// connection of its own would first cost connecting.
+std::optional<std::string> ThemeNameOnQtsConnection() {
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  if (connection == nullptr || xcb_connection_has_error(connection)) return std::nullopt;
+  const XSettingsAtoms atoms = InternXSettingsAtoms(connection, DisplayScreenNumber());
+  return XSettingsThemeName(connection, XSettingsOwner(connection, atoms), atoms);
+}
+
+}  // namespace
+
 // The X settings of the display, on a connection of its own, read again
-// whenever the settings manager changes them or a new one starts.
+// whenever the settings manager changes them or a new one starts. Its own,
+// because following them means choosing events on the root window and on
+// the manager's: on Qt's connection that choice would replace Qt's own
+// on the root, and their events would come to Qt.
 class XSettingsWatch {
  public:
   XSettingsWatch(std::function<void()> on_change, QObject* parent) : on_change_(std::move(on_change)) {
@@ -109,16 +189,10 @@ class XSettingsWatch {
       connection_.reset();
       return;
     }
-    root_ = screens.data->root;
-    // The three names asked at once: one wait for the server, not three.
-    const std::array<xcb_atom_t, 3> atoms = Atoms(std::array<std::string, 3>{
-        "_XSETTINGS_S" + std::to_string(screen_number), "_XSETTINGS_SETTINGS", "MANAGER"});
-    selection_ = atoms[0];
-    settings_ = atoms[1];
-    manager_ = atoms[2];
+    atoms_ = InternXSettingsAtoms(connection_.get(), screen_number);
     // A new settings manager announces itself to the root window.
     const std::uint32_t root_events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-    xcb_change_window_attributes(connection_.get(), root_, XCB_CW_EVENT_MASK, &root_events);
+    xcb_change_window_attributes(connection_.get(), screens.data->root, XCB_CW_EVENT_MASK, &root_events);
     FindOwner();
     notifier_ =
         new QSocketNotifier(xcb_get_file_descriptor(connection_.get()), QSocketNotifier::Read, parent);
@@ -129,45 +203,17 @@ class XSettingsWatch {
   XSettingsWatch& operator=(const XSettingsWatch&) = delete;
 
   std::optional<std::string> ThemeName() {
-    if (!connection_ || owner_ == XCB_NONE) return std::nullopt;
-    const xcb_get_property_cookie_t cookie =
-        xcb_get_property(connection_.get(), 0, owner_, settings_, settings_, 0, kMaxPropertyWords);
-    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(connection_.get(), cookie, nullptr),
-                                                &std::free);
-    if (!reply || reply->format != 8) return std::nullopt;
-    const auto* bytes = static_cast<const std::uint8_t*>(xcb_get_property_value(reply.get()));
-    const auto length = static_cast<std::size_t>(xcb_get_property_value_length(reply.get()));
-    return XSettingsString({bytes, length}, kThemeNameSetting);
+    if (!connection_) return std::nullopt;
+    return XSettingsThemeName(connection_.get(), owner_, atoms_);
   }
 
  private:
-  template <typename T>
-  using Reply = std::unique_ptr<T, decltype(&std::free)>;
   struct Disconnect {
     void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
   };
-  static constexpr std::uint32_t kMaxPropertyWords = 65536;
-
-  template <std::size_t N>
-  std::array<xcb_atom_t, N> Atoms(const std::array<std::string, N>& names) {
-    std::array<xcb_intern_atom_cookie_t, N> cookies{};
-    for (std::size_t i = 0; i < N; ++i)
-      cookies[i] =
-          xcb_intern_atom(connection_.get(), 0, static_cast<std::uint16_t>(names[i].size()), names[i].data());
-    std::array<xcb_atom_t, N> atoms{};
-    for (std::size_t i = 0; i < N; ++i) {
-      const Reply<xcb_intern_atom_reply_t> reply(
-          xcb_intern_atom_reply(connection_.get(), cookies[i], nullptr), &std::free);
-      atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    }
-    return atoms;
-  }
 
   void FindOwner() {
-    const auto cookie = xcb_get_selection_owner(connection_.get(), selection_);
-    const Reply<xcb_get_selection_owner_reply_t> reply(
-        xcb_get_selection_owner_reply(connection_.get(), cookie, nullptr), &std::free);
-    owner_ = reply ? reply->owner : xcb_window_t{XCB_NONE};
+    owner_ = XSettingsOwner(connection_.get(), atoms_);
     if (owner_ != XCB_NONE) {
       const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
       xcb_change_window_attributes(connection_.get(), owner_, XCB_CW_EVENT_MASK, &events);
@@ -196,13 +242,13 @@ class XSettingsWatch {
     switch (event.response_type & 0x7f) {
       case XCB_CLIENT_MESSAGE: {
         const auto& message = reinterpret_cast<const xcb_client_message_event_t&>(event);
-        if (message.type != manager_ || message.data.data32[1] != selection_) return false;
+        if (message.type != atoms_.manager || message.data.data32[1] != atoms_.selection) return false;
         FindOwner();
         return true;
       }
       case XCB_PROPERTY_NOTIFY: {
         const auto& notify = reinterpret_cast<const xcb_property_notify_event_t&>(event);
-        return notify.window == owner_ && notify.atom == settings_;
+        return notify.window == owner_ && notify.atom == atoms_.settings;
       }
       case XCB_DESTROY_NOTIFY: {
         const auto& notify = reinterpret_cast<const xcb_destroy_notify_event_t&>(event);
@@ -216,21 +262,23 @@ class XSettingsWatch {
 
   std::function<void()> on_change_;
   std::unique_ptr<xcb_connection_t, Disconnect> connection_;
-  xcb_window_t root_ = XCB_NONE;
+  XSettingsAtoms atoms_;
   xcb_window_t owner_ = XCB_NONE;
-  xcb_atom_t selection_ = XCB_ATOM_NONE;
-  xcb_atom_t settings_ = XCB_ATOM_NONE;
-  xcb_atom_t manager_ = XCB_ATOM_NONE;
   QSocketNotifier* notifier_ = nullptr;  // owned here
 };
 
 DesktopTheme::DesktopTheme(QObject* parent) : QObject(parent) {
-  if (QGuiApplication::platformName() == QStringLiteral("xcb"))
-    x_settings_ = std::make_unique<XSettingsWatch>([this] { Refresh(); }, this);
   high_contrast_ = ReadHighContrast();
 }
 
 DesktopTheme::~DesktopTheme() = default;
+
+void DesktopTheme::Follow() {
+  if (x_settings_ || QGuiApplication::platformName() != QStringLiteral("xcb")) return;
+  x_settings_ = std::make_unique<XSettingsWatch>([this] { Refresh(); }, this);
+  // What changed between the first read and now has sent no event here.
+  Refresh();
+}
 
 void DesktopTheme::Refresh() {
   const bool now = ReadHighContrast();
@@ -243,8 +291,8 @@ bool DesktopTheme::ReadHighContrast() const {
   // GTK_THEME overrides the desktop's theme for GTK programs; so here.
   if (const QByteArray forced = qgetenv("GTK_THEME"); !forced.isEmpty())
     return IsHighContrastThemeName(forced.toStdString());
-  if (!x_settings_) return false;
-  const std::optional<std::string> theme = x_settings_->ThemeName();
+  const std::optional<std::string> theme =
+      x_settings_ ? x_settings_->ThemeName() : ThemeNameOnQtsConnection();
   return theme && IsHighContrastThemeName(*theme);
 }
 

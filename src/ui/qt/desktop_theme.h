@@ -29,11 +29,15 @@ class DesktopTheme final : public QObject {
   Q_OBJECT
 
  public:
-  // Watches the X settings when the program runs on X.
+  // Reads the desktop's theme once; on X, on Qt's own connection.
   explicit DesktopTheme(QObject* parent);
   ~DesktopTheme() override;
 
   bool HighContrast() const { return high_contrast_; }
+  // From now on follows the X settings as they change, when the program
+  // runs on X. That takes a connection to the display of its own, which the
+  // window's first paint need not wait for: call it after.
+  void Follow();
   // Reads the desktop's theme again; Changed() when high contrast came or went.
   void Refresh();
 
@@ -43,7 +47,7 @@ class DesktopTheme final : public QObject {
  private:
   bool ReadHighContrast() const;
 
-  std::unique_ptr<XSettingsWatch> x_settings_;
+  std::unique_ptr<XSettingsWatch> x_settings_;  // once following
   bool high_contrast_ = false;
 };
 

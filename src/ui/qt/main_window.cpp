@@ -108,12 +108,15 @@ void MainWindow::ApplyFontsAndColors() {
 }
 
 bool MainWindow::event(QEvent* event) {
-  // The icon's eight images are decoded and sent to the X server after the
-  // window's first paint, so that its start waits for none of it; the title
-  // bar and the task switcher show it a moment later.
-  if (event->type() == QEvent::Paint && !icon_pending_) {
-    icon_pending_ = true;
-    QTimer::singleShot(0, this, [this] { setWindowIcon(WindowIcon()); });
+  // What the first paint need not wait for comes after it: following the
+  // desktop's theme, and the icon's eight images, decoded and sent to the X
+  // server (the title bar and the task switcher show it a moment later).
+  if (event->type() == QEvent::Paint && !painted_) {
+    painted_ = true;
+    QTimer::singleShot(0, this, [this] {
+      theme_->Follow();
+      setWindowIcon(WindowIcon());
+    });
   }
   // A new theme comes with a new palette: see whether it is a high-contrast
   // one, too.

@@ -50,7 +50,7 @@ class MainWindow final : public QWidget {
   QLineEdit* name_box_ = nullptr;
   QComboBox* chooser_ = nullptr;
   DesktopTheme* theme_ = nullptr;  // owned by the window
-  bool icon_pending_ = false;      // set once the first paint has come
+  bool painted_ = false;           // set once the first paint has come
 };
 
 }  // namespace kestrune::qt
