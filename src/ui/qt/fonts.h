@@ -9,8 +9,8 @@ namespace kestrune::qt {
 
 // The font a description asks for; for one that names none, the
 // application's default font, set explicitly so that it is not taken from
-// the frame around the control. A described face the system lacks is asked
-// for with a stand-in of the same widths, where there is one.
+// the frame around the control. A described face the system lacks is
+// replaced by a stand-in of the same widths, where one is installed.
 QFont FontFor(const ui::FontSpec& wanted);
 
 }  // namespace kestrune::qt

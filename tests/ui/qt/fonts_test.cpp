@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "ui/form_description.h"
+#include "ui/qt/text.h"
 
 namespace kestrune::qt {
 
@@ -44,8 +45,10 @@ class FontsTest : public QObject {
     QFETCH(QString, described);
     QFETCH(QString, shown);
     const ui::FontSpec& face = ui::Describe(id).font;
+    QCOMPARE(ToQString(face.face), described);
     const QFont font = FontFor(face);
-    QCOMPARE(font.family(), described);
+    // Asked for by the stand-in's own name.
+    QCOMPARE(font.family(), shown);
     const QFontInfo resolved(font);
     QCOMPARE(resolved.family(), shown);
     QCOMPARE(resolved.bold(), face.weight >= 700);

@@ -33,6 +33,7 @@
 #include "ui/qt/clipboard.h"
 #include "ui/qt/colors.h"
 #include "ui/qt/desktop_theme.h"
+#include "ui/qt/fonts.h"
 #include "ui/qt/legend.h"
 #include "ui/qt/name_controls.h"
 #include "ui/qt/text.h"
@@ -304,7 +305,10 @@ class MainWindowTest : public QObject {
     QCOMPARE(w->isEnabled(), enabled);
     const QFont font = w->font();
     const QFont expected_default = QApplication::font();
-    QCOMPARE(font.family(), face.isEmpty() ? expected_default.family() : face);
+    // The described face, or where the system lacks it the stand-in of its
+    // widths (which the fonts' own test holds to).
+    QCOMPARE(font, FontFor(ui::Describe(id).font));
+    if (face.isEmpty()) QCOMPARE(font.family(), expected_default.family());
     QCOMPARE(font.pointSizeF(), face.isEmpty() ? expected_default.pointSizeF() : 8.25);
     QCOMPARE(font.bold(), bold);
     QCOMPARE(font.italic(), italic);
