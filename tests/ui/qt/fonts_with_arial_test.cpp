@@ -1,6 +1,7 @@
 // The described faces as the Linux program asks for them on a system that
-// has Arial installed (here Liberation Sans under Arial's name) and not
-// Verdana: Arial is taken as it is, Verdana still gets its stand-in.
+// has Arial installed (here another face under Arial's name) beside its
+// stand-in, and not Verdana: Arial is taken as it is, Verdana still gets
+// its stand-in.
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -17,7 +18,8 @@ class FontsWithArialTest : public QObject {
  private slots:
   void initTestCase() {
     const QStringList installed = QFontDatabase::families();
-    QVERIFY2(installed.contains(QStringLiteral("Arial")), qPrintable(installed.join(u", ")));
+    for (const char* face : {"Arial", "Liberation Sans", "DejaVu Sans"})
+      QVERIFY2(installed.contains(QString(face)), qPrintable(installed.join(u", ")));
     QVERIFY(!installed.contains(QStringLiteral("Verdana")));
   }
 
