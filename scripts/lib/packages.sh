@@ -231,6 +231,8 @@ NPM_PACKAGES=(npm)
 # From the npm registry: axe-core, the accessibility checker the page's
 # tests run in the page (scripts/lib/web.sh).
 WEB_TEST_NPM_PACKAGES=(npm:axe-core@4.10.2)
+# What makes the README's picture of the icon from the icon file (icotool).
+README_IMAGE_PACKAGES=(icoutils)
 
 # Each group, with what it is for, as ensure_packages tells it; a package
 # in two groups is told with the first.
@@ -254,4 +256,5 @@ PACKAGE_GROUPS=(
   "WEB_FONT_PACKAGES:the faces the web page asks for"
   "NPM_PACKAGES:fetching the web page's accessibility checker from npm"
   "WEB_TEST_NPM_PACKAGES:the web page's accessibility checker, which its tests run"
+  "README_IMAGE_PACKAGES:the README's picture of the icon"
 )

@@ -59,7 +59,8 @@ step "there: scripts/run --linux-screenshot window.png"
 start=$SECONDS
 fresh_debian_run "$machine" "${passed_on[@]}" "${in_clone[@]}" scripts/run --linux-screenshot /root/window.png \
   >"$work/run.log" 2>&1 || { cat "$work/run.log" >&2; fail "scripts/run --linux-screenshot failed on the fresh Debian 12"; }
-echo "it took $((SECONDS - start)) s, installing $(grep -c '^Unpacking ' "$work/run.log" || true) packages"
+echo "it took $((SECONDS - start)) s, installing $(grep -c '^Unpacking ' "$work/run.log" || true) packages; its question:"
+sed -n '/^This needs packages/,/^In CI/p' "$work/run.log"
 grep -q '^  for the faces the Linux window asks for' "$work/run.log" ||
   { cat "$work/run.log" >&2; fail "scripts/run did not say what the fonts are for"; }
 if grep -q 'in no group of scripts/lib/packages.sh' "$work/run.log"; then
