@@ -187,7 +187,7 @@ LINUX_WINDOW_FONT_PACKAGES=(fonts-liberation fonts-dejavu-core fonts-dejavu-extr
 # reading the X settings, and the checker of its .desktop file.
 QT_PACKAGES=(qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev pkg-config desktop-file-utils)
 # What the Windows program needs to be built (CMake, make and the cross
-# compiler), and to be run under Wine.
+# compiler), and, with that, to be run under Wine.
 WINDOWS_BUILD_PACKAGES=(cmake make g++-mingw-w64-i686 binutils-mingw-w64-i686)
 WINDOWS_PACKAGES=("${WINDOWS_BUILD_PACKAGES[@]}" wine wine32:i386)
 # The face Wine draws the Windows program's Arial with: Liberation Sans,
@@ -243,7 +243,7 @@ PACKAGE_GROUPS=(
   "LINUX_WINDOW_FONT_PACKAGES:the faces the Linux window asks for (Arial's metric twin, Verdana's stand-in)"
   "QT_PACKAGES:the Linux desktop program (Qt 6)"
   "WINDOWS_BUILD_PACKAGES:building the Windows program (MinGW-w64)"
-  "WINDOWS_PACKAGES:running the Windows program (Wine)"
+  "WINDOWS_PACKAGES:building the Windows program and running it (MinGW-w64, Wine)"
   "WINE_FONT_PACKAGES:the faces Wine draws the Windows program with (Arial's metric twin, the caption buttons)"
   "SCREENSHOT_PACKAGES:taking pictures of a window on a virtual display"
   "DESKTOP_TEST_PACKAGES:the tests of the real windows on a virtual display"
