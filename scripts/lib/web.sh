@@ -52,9 +52,9 @@ install_web_test_tools() {
   echo "Fetching $WEB_AXE (the web page's accessibility checker) from the npm registry..."
   if ! npm install --prefix "$tools" --no-save --no-audit --no-fund "$WEB_AXE" >"$log" 2>&1; then
     cat "$log" >&2
-    echo "Failed: npm could not fetch $WEB_AXE from the registry $(npm config get registry 2>/dev/null) (npm's own" >&2
-    echo "error is above, and in $log). Mend what it says (the network, a proxy, the machine's CA" >&2
-    echo "certificates), then run this again." >&2
+    echo "Failed: npm could not fetch $WEB_AXE, the web page's accessibility checker, from the" >&2
+    echo "registry $(npm config get registry 2>/dev/null); npm's own error is above (and in $log)." >&2
+    echo "Mend what it says (the network, a proxy, the machine's CA certificates), then run this again." >&2
     return 1
   fi
   [ -f "$(web_axe_file "$tools")" ] ||
