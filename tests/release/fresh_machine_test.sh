@@ -23,6 +23,7 @@ fail() {
 }
 step() { echo "-- [${SECONDS} s] $*"; }
 
+mkdir -p "$repo/build"
 work=$(mktemp -d -p "$repo/build" fresh-machine.XXXXXX)
 machine=$work/debian
 cleanup() {
@@ -41,8 +42,9 @@ echo "debootstrap took $(cat "$machine.seconds") s, the machine $SECONDS s"
 # Cloned as a newcomer does, with the uncommitted changes.
 git -C "$repo" diff HEAD --binary >"$work/changes.patch"
 clone=$machine/root/kestrune-color-name-maker
-git clone --quiet --no-hardlinks "$repo" "$clone"
-[ ! -s "$work/changes.patch" ] || git -C "$clone" apply "$work/changes.patch"
+# (As root, as the machine's files are root's.)
+"${as_root[@]}" git -c safe.directory='*' clone --quiet --no-hardlinks "$repo" "$clone"
+[ ! -s "$work/changes.patch" ] || "${as_root[@]}" git -C "$clone" apply "$work/changes.patch"
 
 in_clone=(bash -c 'cd /root/kestrune-color-name-maker && exec "$@"' in-clone)
 passed_on=(CI=true)
@@ -66,8 +68,8 @@ grep -q '^  for the faces the Linux window asks for' "$work/run.log" ||
 if grep -q 'in no group of scripts/lib/packages.sh' "$work/run.log"; then
   fail "scripts/run named packages of no group: $(grep 'in no group' "$work/run.log")"
 fi
-picture=$machine/root/window.png
-[ -s "$picture" ] || fail "scripts/run saved no picture"
+picture=$work/window.png
+"${as_root[@]}" cat "$machine/root/window.png" >"$picture" || fail "scripts/run saved no picture"
 # A caret's worth: the name box's caret, 1 pixel wide and as tall as its
 # line (13 pixels in Liberation Sans Bold at 8.25 points), may blink.
 caret_pixels=13
