@@ -26,9 +26,9 @@ step() { echo "-- [${SECONDS} s] $*"; }
 mkdir -p "$repo/build"
 work=$(mktemp -d -p "$repo/build" fresh-machine.XXXXXX)
 machine=$work/debian
+# Nothing is removed while anything is still mounted in the machine.
 cleanup() {
-  remove_fresh_debian "$machine" || true
-  rm -rf --one-file-system "$work"
+  remove_fresh_debian "$machine" && rm -rf --one-file-system "$work"
 }
 trap cleanup EXIT
 trap 'exit 130' INT
