@@ -9,19 +9,13 @@
 # The folders mounted into each fresh Debian, in the order mounted.
 fresh_mounts=()
 
-# make_fresh_debian FOLDER APT_CACHE: the machine, its apt's downloaded
-# packages kept in the folder APT_CACHE of this machine (mounted as its
-# /var/cache/apt/archives), so that the next one fetches only what is new.
-# APT_CACHE is started from this machine's own apt cache, by hard links,
-# where it is on the same file system: the same files apt would fetch,
-# which apt checks against the signed package lists as it would a download.
+# make_fresh_debian FOLDER CACHE: the machine, the packages debootstrap and
+# its apt fetch kept in the folder CACHE of this machine (package_cache;
+# mounted as its /var/cache/apt/archives), so that the next one fetches
+# only what is new.
 make_fresh_debian() {
   local folder=$1 cache=$2 file
-  make_plain_debian "$folder" || return
-  mkdir -p "$cache" || return
-  if [ -z "$(ls -A "$cache")" ]; then
-    find /var/cache/apt/archives -maxdepth 1 -name '*.deb' -exec ln -t "$cache" {} + 2>/dev/null || true
-  fi
+  make_plain_debian "$folder" "$cache" || return
   "${as_root[@]}" cp -L /etc/resolv.conf "$folder/etc/resolv.conf" || return
   "${as_root[@]}" rm -f "$folder/etc/apt/sources.list" || return
   for file in /etc/apt/sources.list /etc/apt/sources.list.d/* /etc/apt/apt.conf.d/*; do

@@ -10,7 +10,7 @@
 # Uncommitted changes of REPOSITORY's tracked files go into the clone.
 # With COMMAND, that runs in the clone instead (e.g. scripts/test), and
 # must succeed. Downloaded packages are kept for the next run in
-# REPOSITORY's build/fresh-machine-apt-cache.
+# REPOSITORY's build/debian-packages, which the release test shares.
 set -euo pipefail
 repo=$(cd "$1" && pwd)
 shift
@@ -35,7 +35,7 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 
 step "a minimal Debian 12 with only git and ca-certificates"
-make_fresh_debian "$machine" "$repo/build/fresh-machine-apt-cache" >"$work/make.log" 2>&1 ||
+make_fresh_debian "$machine" "$repo/build/debian-packages" >"$work/make.log" 2>&1 ||
   { cat "$work/make.log" >&2; fail "could not make the fresh Debian 12"; }
 echo "debootstrap took $(cat "$machine.seconds") s, the machine $SECONDS s"
 

@@ -67,7 +67,7 @@ tracked=$( (git -C "$repo" ls-files -- dist; git -C "$first" ls-tree -r --name-o
 
 # Made while the releases build; it needs only the machine's apt source.
 plain_debian=$first/build/plain-debian
-make_plain_debian "$plain_debian" >"$work/debootstrap.log" 2>&1 &
+make_plain_debian "$plain_debian" "$repo/build/debian-packages" >"$work/debootstrap.log" 2>&1 &
 plain_debian_pid=$!
 
 step "release, twice side by side"
