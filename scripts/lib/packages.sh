@@ -13,7 +13,7 @@
 # fails, this says so and returns its status. All it says goes to
 # standard error.
 ensure_packages() {
-  local arg pkg groups=() loose=() needed=() missing=() fetched=()
+  local arg pkg groups=() needed=() missing=() fetched=()
   for arg; do
     if [[ $arg =~ ^[A-Z0-9_]+_PACKAGES$ ]]; then
       groups+=("$arg")
@@ -21,7 +21,6 @@ ensure_packages() {
       needed+=("${members[@]}")
       unset -n members
     else
-      loose+=("$arg")
       needed+=("$arg")
     fi
   done
