@@ -179,8 +179,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # fontconfig for. Liberation Sans has Arial's metrics, so every caption fits
 # as designed. No free face has Verdana's metrics: fontconfig answers
 # Verdana with DejaVu Sans, the usual stand-in (a Verdana-like humanist
-# face, as wide), which Qt needs anyway.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation, fonts-dejavu-core")
+# face, as wide), which Qt needs anyway; fonts-dejavu-extra brings its
+# Bold Oblique, which the frames' bold italic captions are drawn with
+# (without it fontconfig slants the upright bold face itself). Liberation
+# Sans 1 (fonts-liberation) first: with it the window is the README's
+# picture to the pixel; version 2's hinting differs (2,110 pixels).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation | fonts-liberation2, fonts-dejavu-core, fonts-dejavu-extra")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -2,12 +2,12 @@
 # the fuzz targets (clang's libFuzzer), each run for a short fixed time from
 # its seed corpus, and the host tests (core, ui, the Linux program offscreen
 # and on X) built under AddressSanitizer and UndefinedBehaviorSanitizer.
-# The X tests need the virtual display that scripts/test starts.
+# The X tests need the virtual display that scripts/test starts, and clang
+# (FUZZ_PACKAGES) is installed by scripts/test's one question.
 
 # Usage: run_guards ROOT JOBS
 run_guards() {
   local root=$1 jobs=$2
-  ensure_packages "${FUZZ_PACKAGES[@]}"
   cmake -S "$root" -B "$root/build/fuzz" -DCMAKE_CXX_COMPILER=clang++ -DKESTRUNE_FUZZ=ON -DKESTRUNE_WERROR=ON \
     >/dev/null
   cmake --build "$root/build/fuzz" -j"$jobs"

@@ -5,8 +5,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/version.sh"
 
 # The page's file name in its build tree, named by the release's version.
 WEB_PAGE_IN_BUILD=src/ui/web/KestruneColorNameMaker-$(release_version "$(dirname "${BASH_SOURCE[0]}")/../..").html
-# axe-core, the accessibility checker the page's tests run, from npm.
-WEB_AXE_VERSION=4.10.2
+# axe-core, the accessibility checker the page's tests run, from npm, as
+# scripts/lib/packages.sh names it.
+WEB_AXE=${WEB_TEST_NPM_PACKAGES[0]#npm:}
 
 # Builds the web page of the checkout $1 with its configure preset $2 (web,
 # or release-web), into that preset's tree, with emscripten's cache in
@@ -32,13 +33,30 @@ prepare_emscripten_cache() {
   export EM_CACHE=$cache
 }
 
-# Installs the page's test-only tools from npm into $1 (a build tree), once;
-# prints where axe.min.js is.
+# The page's test-only tools from npm, in the folder $1 (a build tree).
+# web_test_tools_wanted FOLDER: what ensure_packages is to be asked for, the
+# group of those not there yet (nothing when they are).
+web_test_tools_wanted() {
+  [ -f "$(web_axe_file "$1")" ] || echo WEB_TEST_NPM_PACKAGES
+}
+# Where axe.min.js is in FOLDER.
+web_axe_file() { echo "$1/node_modules/axe-core/axe.min.js"; }
+# install_web_test_tools FOLDER: fetches them, once, after ensure_packages
+# asked for them. Run as a command of its own, not inside $(...), so that
+# a failure stops the script: npm's own error is shown, with what to do.
 install_web_test_tools() {
-  local tools=$1
-  if [ ! -f "$tools/node_modules/axe-core/axe.min.js" ]; then
-    command -v npm >/dev/null || ensure_packages "${WEB_TEST_TOOL_PACKAGES[@]}"
-    npm install --prefix "$tools" --no-save --no-audit --no-fund --silent "axe-core@$WEB_AXE_VERSION" >/dev/null
+  local tools=$1 log
+  [ ! -f "$(web_axe_file "$tools")" ] || return 0
+  log=$tools.npm.log
+  mkdir -p "$tools" || return
+  echo "Fetching $WEB_AXE (the web page's accessibility checker) from the npm registry..."
+  if ! npm install --prefix "$tools" --no-save --no-audit --no-fund "$WEB_AXE" >"$log" 2>&1; then
+    cat "$log" >&2
+    echo "Failed: npm could not fetch $WEB_AXE, the web page's accessibility checker, from the" >&2
+    echo "registry $(npm config get registry 2>/dev/null); npm's own error is above (and in $log)." >&2
+    echo "Mend what it says (the network, a proxy, the machine's CA certificates), then run this again." >&2
+    return 1
   fi
-  echo "$tools/node_modules/axe-core/axe.min.js"
+  [ -f "$(web_axe_file "$tools")" ] ||
+    { cat "$log" >&2; echo "Failed: npm installed $WEB_AXE, but there is no $(web_axe_file "$tools")" >&2; return 1; }
 }

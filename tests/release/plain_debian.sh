@@ -18,20 +18,37 @@ debian_mirror() {
   echo "$mirror"
 }
 
-# make_plain_debian FOLDER: the minimal system; writes FOLDER.mirror (the
-# archive it came from) and FOLDER.seconds (how long it took).
+# make_plain_debian FOLDER [CACHE]: the minimal system; writes FOLDER.mirror
+# (the archive it came from) and FOLDER.seconds (how long it took). With
+# CACHE (a folder, see package_cache), debootstrap keeps the packages it
+# fetches there and takes them from there next time.
 make_plain_debian() {
-  local folder=$1 mirror start=$SECONDS
+  local folder=$1 mirror start=$SECONDS cache=()
   mirror=$(debian_mirror) || return
   mkdir -p "$(dirname "$folder")" || return
+  if [ -n "${2:-}" ]; then
+    package_cache "$2" || return
+    cache=(--cache-dir="$(realpath "$2")")
+  fi
   echo "$mirror" >"$folder.mirror"
   # In a process group of its own, waited for here, so that ending this
   # shell ends debootstrap and all it runs (it outlives a TERM of its own).
-  setsid "${as_root[@]}" debootstrap --variant=minbase bookworm "$folder" "$mirror" &
+  setsid "${as_root[@]}" debootstrap "${cache[@]}" --variant=minbase bookworm "$folder" "$mirror" &
   local debootstrap_pid=$!
   trap 'kill -TERM -- -"$debootstrap_pid" 2>/dev/null; sleep 1; kill -KILL -- -"$debootstrap_pid" 2>/dev/null; exit 143' TERM
   wait "$debootstrap_pid" || return
   echo $((SECONDS - start)) >"$folder.seconds"
+}
+
+# package_cache FOLDER: makes FOLDER a cache of Debian packages for the
+# minimal systems, shared between them. A new one starts with the packages
+# of this machine's own apt cache, by hard links where it is on the same
+# file system: the files apt or debootstrap would fetch, which they check
+# against the signed package lists as they would a download.
+package_cache() {
+  [ ! -d "$1" ] || return 0
+  mkdir -p "$1" || return
+  find /var/cache/apt/archives -maxdepth 1 -name '*.deb' -exec ln -t "$1" {} + 2>/dev/null || true
 }
 
 # remove_plain_debian FOLDER: removes the system (its files are root's).

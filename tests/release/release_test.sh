@@ -11,8 +11,9 @@
 # minimal Debian 12 (debootstrap, made meanwhile from this machine's apt
 # source), never into this machine: there its menu entry and metainfo are
 # validated, its program opens its window and must draw the chooser's and
-# the release label's texts whole, as with Arial's metrics, and the package
-# is removed again. And `cmake --install` of a build made by scripts/run
+# the release label's texts whole, as with Arial's metrics, and be the
+# README's picture (docs/linux-window.png), and the package is removed
+# again. And `cmake --install` of a build made by scripts/run
 # installs the files it lists.
 #
 #   release_test.sh REPOSITORY
@@ -66,7 +67,7 @@ tracked=$( (git -C "$repo" ls-files -- dist; git -C "$first" ls-tree -r --name-o
 
 # Made while the releases build; it needs only the machine's apt source.
 plain_debian=$first/build/plain-debian
-make_plain_debian "$plain_debian" >"$work/debootstrap.log" 2>&1 &
+make_plain_debian "$plain_debian" "$repo/build/debian-packages" >"$work/debootstrap.log" 2>&1 &
 plain_debian_pid=$!
 
 step "release, twice side by side"
@@ -191,8 +192,9 @@ dates=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv --utc --full-time | awk '{ prin
 depends=$(dpkg-deb -f "$deb" Depends)
 grep -q 'libqt6widgets6' <<<"$depends" || fail "the package does not depend on Qt 6 Widgets"
 # The faces the window's fonts resolve to: Arial's metric twin, Verdana's stand-in.
-grep -q 'fonts-liberation2 | fonts-liberation' <<<"$depends" || fail "the package does not depend on Liberation Sans: $depends"
+grep -q 'fonts-liberation | fonts-liberation2' <<<"$depends" || fail "the package does not depend on Liberation Sans: $depends"
 grep -q 'fonts-dejavu-core' <<<"$depends" || fail "the package does not depend on DejaVu Sans: $depends"
+grep -q 'fonts-dejavu-extra' <<<"$depends" || fail "the package does not depend on DejaVu Sans Bold Oblique: $depends"
 # lintian, pedantic remarks and infos too: it must find nothing.
 lintian_status=0
 lintian --pedantic --display-info --display-experimental --fail-on error,warning,info,pedantic,experimental \
@@ -288,6 +290,28 @@ compare_texts "$work/window-here.png" "$work/window-dejavu.png" >"$work/dejavu-t
 [ "$(grep -c 'not drawn whole' "$work/dejavu-texts.log")" = "$(text_boxes | wc -l)" ] ||
   { cat "$work/dejavu-texts.log" >&2; fail "the text check does not see every text clipped in DejaVu Sans"; }
 
+step "on a minimal Debian 12, the window is the README's picture"
+# The faces the package brings draw docs/linux-window.png. A caret's worth
+# of pixels may differ: the name box's caret, 1 pixel wide and as tall as
+# its line (13 pixels in Liberation Sans Bold at 8.25 points), may blink.
+caret_pixels=13
+readme_picture=$first/docs/linux-window.png
+differing_pixels() {
+  [ "$(identify -format '%wx%h' "$1")" = "$(identify -format '%wx%h' "$2")" ] || { echo "size"; return; }
+  compare -metric AE "$1" "$2" null: 2>&1 || true
+}
+differing=$(differing_pixels "$work/window-plain.png" "$readme_picture")
+[ "$differing" != size ] && [ "$differing" -le "$caret_pixels" ] || {
+  compare "$work/window-plain.png" "$readme_picture" "$work/window-plain-differs.png" 2>/dev/null || true
+  cp "$work/window-plain.png" "$work/window-plain-differs.png" "${TMPDIR:-/tmp}/" 2>/dev/null || true
+  fail "the window on the minimal Debian 12 is not docs/linux-window.png: $differing pixels differ (kept in ${TMPDIR:-/tmp}/window-plain*.png)"
+}
+echo "$differing pixels differ from docs/linux-window.png (at most $caret_pixels may)"
+# The same check sees a face change: without Liberation Sans, far more.
+differing=$(differing_pixels "$work/window-dejavu.png" "$readme_picture")
+[ "$differing" = size ] || [ "$differing" -gt "$caret_pixels" ] ||
+  fail "the picture check does not see the window drawn without Liberation Sans ($differing pixels differ)"
+
 step "cmake --install after scripts/run"
 xdotool search --name "$window_name" >/dev/null && fail "a window of the program is still open"
 # scripts/run builds, then opens the window: its build is done once it shows.
@@ -299,7 +323,7 @@ kill "$program_pid"
 wait "$program_pid" 2>/dev/null || true
 program_pid=""
 grep -q '^Building the Linux program' "$work/run.log" || { cat "$work/run.log" >&2; fail "scripts/run did not say what it builds"; }
-cmake --install "$first/build/host" --prefix "$work/local" >"$work/install.log" 2>&1 ||
+cmake --install "$first/build/linux" --prefix "$work/local" >"$work/install.log" 2>&1 ||
   { cat "$work/install.log" >&2; fail "cmake --install failed after scripts/run"; }
 installed_files=$(cd "$work/local" && find . ! -type d | sed 's|^\./||' | sort)
 expected_installed=$(sed 's|^usr/||' <<<"$expected" | sort)
