@@ -169,7 +169,7 @@ std::string LayoutRules() {
            ";height:" + Px(c.twips.height) + ";z-index:" + std::to_string(count - place) + "}";
     if (c.kind != ControlKind::Picture) {
       const std::string font = CssFont(c.font);
-      css += "#" + Name(c) + "{font:" + font + "}";
+      css += "#" + Name(c) + "{font:" + font + (c.multiline ? ";line-height:" + CssLineHeight(c.font) : "") + "}";
       if (c.kind == ControlKind::ComboBox) {
         const ui::TwipsRect at = InWindow(c);
         css += "#" + Name(c) + "-list{font:" + font + ";left:" + Px(at.left) +
