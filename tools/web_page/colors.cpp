@@ -76,6 +76,8 @@ std::string ColorRules() {
              id + "-list>[aria-selected=true]{background-color:" + Css(*colors.text) +
              ";color:" + Css(*colors.background) + "}";
   }
+  // And the face of the page's message's OK.
+  css += "#message-ok{" + ButtonFace() + "}";
   css += "@media (forced-colors:active){#client{background-color:Canvas;color:CanvasText}";
   for (const auto& c : ui::MainForm().controls) css += ForcedRule(c);
   return css + "}";
