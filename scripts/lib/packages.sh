@@ -139,6 +139,11 @@ FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium fonts-liberation)
 # npm, which fetches the page's accessibility checker (scripts/lib/web.sh).
 WEB_TEST_TOOL_PACKAGES=(npm)
+# What the web page's tests in Firefox and WebKitGTK drive them with:
+# Debian's Firefox ESR (through npm's puppeteer-core, scripts/lib/web.sh),
+# WebKitGTK's WebDriver and its MiniBrowser, and for MiniBrowser a virtual
+# display, a session bus and xclip to read and set the display's clipboard.
+WEB_ENGINE_TEST_PACKAGES=(firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb xauth dbus-daemon xclip)
 
 # Each group, with what it is for, as ensure_packages tells it.
 PACKAGE_GROUPS=(
@@ -154,5 +159,6 @@ PACKAGE_GROUPS=(
   "WEB_PACKAGES:the web page (emscripten)"
   "WEB_TEST_PACKAGES:the web page's tests in headless Chromium"
   "WEB_TEST_TOOL_PACKAGES:fetching the web page's accessibility checker"
+  "WEB_ENGINE_TEST_PACKAGES:the web page's tests in Firefox and WebKitGTK"
 )
 

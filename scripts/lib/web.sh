@@ -42,3 +42,19 @@ install_web_test_tools() {
   fi
   echo "$tools/node_modules/axe-core/axe.min.js"
 }
+
+# puppeteer-core, which drives Firefox for the page's tests over WebDriver
+# BiDi, from npm: this version still runs on Debian 12's Node.js 18.
+WEB_PUPPETEER_VERSION=24.43.1
+
+# Installs puppeteer-core into $1 (a build tree), once for its version;
+# prints the folder.
+install_firefox_driver() {
+  local tools=$1
+  if ! grep -qs "\"version\": \"$WEB_PUPPETEER_VERSION\"" "$tools/node_modules/puppeteer-core/package.json"; then
+    command -v npm >/dev/null || ensure_packages "${WEB_TEST_TOOL_PACKAGES[@]}"
+    npm install --prefix "$tools" --no-save --no-audit --no-fund --silent \
+      "puppeteer-core@$WEB_PUPPETEER_VERSION" >/dev/null
+  fi
+  echo "$tools"
+}
