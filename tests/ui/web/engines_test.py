@@ -5,6 +5,7 @@ Redo, Tab both ways, one column on a screen 320 CSS pixels wide, the legend
 pixel for pixel at device pixel ratio 2, no console error, and axe-core
 finding nothing to fault. The Chromium-only tests go further in Chromium."""
 import os
+import time
 import unittest
 
 from browser import GRIN, Keys, open_page
@@ -57,6 +58,7 @@ class EngineTest(unittest.TestCase):
 
     def test_the_users_path_puts_the_name_on_the_clipboard_to_the_byte(self):
         b = self.b
+        b.put_on_clipboard("untouched")
         self.assertEqual(b.focused(), "Text1")
         b.type("Bob")
         # The keyboard's pick, then the mouse's.
@@ -68,8 +70,12 @@ class EngineTest(unittest.TestCase):
         b.click("Command1")
         self.assertEqual(b.name(), "Bob\u0002\u001f")
         b.click("Command2")
-        b.wait_for("return document.activeElement.id === 'Command2'")
+        # The browser writes the clipboard when it has the page's leave to.
+        end = time.monotonic() + 10
+        while b.clipboard() == "untouched" and time.monotonic() < end:
+            time.sleep(0.02)
         self.assertEqual(b.clipboard().encode("utf-8"), b"Bob\x02\x1f")
+        self.assertEqual(b.focused(), "Command2")
         # And back from the clipboard into the box, as a paste brings it.
         self.paste_into_empty_box()
         self.assertEqual(b.name(), "Bob\u0002\u001f")
