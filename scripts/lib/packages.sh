@@ -227,11 +227,18 @@ WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium)
 WEB_FONT_PACKAGES=(fonts-liberation fonts-dejavu-core fonts-dejavu-extra)
 # npm, which fetches the page's accessibility checker (scripts/lib/web.sh).
 NPM_PACKAGES=(npm)
-# From the npm registry: axe-core, the accessibility checker the page's
-# tests run in the page (scripts/lib/web.sh).
-WEB_TEST_NPM_PACKAGES=(npm:axe-core@4.10.2)
+# From the npm registry, for the web page's tests (scripts/lib/web.sh):
+# axe-core, the accessibility checker they run in the page, and
+# puppeteer-core, which drives Firefox over WebDriver BiDi (24.x: 25 and
+# later need a newer Node.js than Debian 12's 18).
+WEB_TEST_NPM_PACKAGES=(npm:axe-core@4.10.2 npm:puppeteer-core@24.43.1)
 # What makes the README's picture of the icon from the icon file (icotool).
 README_IMAGE_PACKAGES=(icoutils)
+# What the web page's tests in Firefox and WebKitGTK drive them with:
+# Debian's Firefox ESR (through npm's puppeteer-core), WebKitGTK's
+# WebDriver and its MiniBrowser, and for MiniBrowser a virtual display, a
+# session bus and xclip to read and set the display's clipboard.
+WEB_ENGINE_TEST_PACKAGES=(firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb xauth dbus-daemon xclip)
 
 # Each group, with what it is for, as ensure_packages tells it; a package
 # in two groups is told with the first.
@@ -253,7 +260,8 @@ PACKAGE_GROUPS=(
   "FUZZ_PACKAGES:the fuzz targets (clang's libFuzzer)"
   "WEB_TEST_PACKAGES:the web page's tests and pictures in headless Chromium"
   "WEB_FONT_PACKAGES:the faces the web page asks for"
-  "NPM_PACKAGES:fetching the web page's accessibility checker from npm"
-  "WEB_TEST_NPM_PACKAGES:the web page's accessibility checker, which its tests run"
+  "WEB_ENGINE_TEST_PACKAGES:the web page's tests in Firefox and WebKitGTK"
+  "NPM_PACKAGES:fetching the web page's test tools from npm"
+  "WEB_TEST_NPM_PACKAGES:the web page's tests: its accessibility checker, and the driver of Firefox"
   "README_IMAGE_PACKAGES:the README's picture of the icon"
 )

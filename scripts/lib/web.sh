@@ -5,10 +5,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/version.sh"
 
 # The page's file name in its build tree, named by the release's version.
 WEB_PAGE_IN_BUILD=src/ui/web/KestruneColorNameMaker-$(release_version "$(dirname "${BASH_SOURCE[0]}")/../..").html
-# axe-core, the accessibility checker the page's tests run, from npm, as
-# scripts/lib/packages.sh names it.
-WEB_AXE=${WEB_TEST_NPM_PACKAGES[0]#npm:}
-
 # Builds the web page of the checkout $1 with its configure preset $2 (web,
 # or release-web), into that preset's tree, with emscripten's cache in
 # $1/build/emscripten-cache.
@@ -33,30 +29,44 @@ prepare_emscripten_cache() {
   export EM_CACHE=$cache
 }
 
-# The page's test-only tools from npm, in the folder $1 (a build tree).
+# The page's test-only tools from npm (WEB_TEST_NPM_PACKAGES of
+# scripts/lib/packages.sh: axe-core, the accessibility checker the page's
+# tests run, and puppeteer-core, which drives Firefox), in the folder $1 (a
+# build tree).
 # web_test_tools_wanted FOLDER: what ensure_packages is to be asked for, the
-# group of those not there yet (nothing when they are).
+# group, when any of them is not there yet (nothing when all are).
 web_test_tools_wanted() {
-  [ -f "$(web_axe_file "$1")" ] || echo WEB_TEST_NPM_PACKAGES
+  local spec
+  for spec in "${WEB_TEST_NPM_PACKAGES[@]}"; do
+    web_npm_package_there "$1" "${spec#npm:}" || { echo WEB_TEST_NPM_PACKAGES; return; }
+  done
+}
+# web_npm_package_there FOLDER NAME@VERSION: that version is in FOLDER.
+web_npm_package_there() {
+  local name=${2%@*} version=${2##*@}
+  grep -qs "\"version\": \"$version\"" "$1/node_modules/$name/package.json"
 }
 # Where axe.min.js is in FOLDER.
 web_axe_file() { echo "$1/node_modules/axe-core/axe.min.js"; }
-# install_web_test_tools FOLDER: fetches them, once, after ensure_packages
-# asked for them. Run as a command of its own, not inside $(...), so that
-# a failure stops the script: npm's own error is shown, with what to do.
+# install_web_test_tools FOLDER: fetches them all in one npm run (npm
+# removes what an earlier --no-save run put there) when any is missing,
+# after ensure_packages asked for them. Run as a command of its own, not
+# inside $(...), so that a failure stops the script: npm's own error is
+# shown, with what to do.
 install_web_test_tools() {
-  local tools=$1 log
-  [ ! -f "$(web_axe_file "$tools")" ] || return 0
-  log=$tools.npm.log
+  local tools=$1 log=$1/npm.log packages=("${WEB_TEST_NPM_PACKAGES[@]#npm:}") package
+  [ -n "$(web_test_tools_wanted "$tools")" ] || return 0
   mkdir -p "$tools" || return
-  echo "Fetching $WEB_AXE (the web page's accessibility checker) from the npm registry..."
-  if ! npm install --prefix "$tools" --no-save --no-audit --no-fund "$WEB_AXE" >"$log" 2>&1; then
+  echo "Fetching ${packages[*]} (for the web page's tests) from the npm registry..."
+  if ! npm install --prefix "$tools" --no-save --no-audit --no-fund "${packages[@]}" >"$log" 2>&1; then
     cat "$log" >&2
-    echo "Failed: npm could not fetch $WEB_AXE, the web page's accessibility checker, from the" >&2
+    echo "Failed: npm could not fetch ${packages[*]}, for the web page's tests, from the" >&2
     echo "registry $(npm config get registry 2>/dev/null); npm's own error is above (and in $log)." >&2
     echo "Mend what it says (the network, a proxy, the machine's CA certificates), then run this again." >&2
     return 1
   fi
-  [ -f "$(web_axe_file "$tools")" ] ||
-    { cat "$log" >&2; echo "Failed: npm installed $WEB_AXE, but there is no $(web_axe_file "$tools")" >&2; return 1; }
+  for package in "${packages[@]}"; do
+    web_npm_package_there "$tools" "$package" ||
+      { cat "$log" >&2; echo "Failed: npm installed $package, but it is not in $tools/node_modules" >&2; return 1; }
+  done
 }

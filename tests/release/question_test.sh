@@ -23,11 +23,11 @@ printf '#!/bin/sh\nexit 0\n' >"$fakes/dpkg"
 printf '#!/bin/sh\n[ "$1" = -u ] && echo "$FAKE_UID" || exec /usr/bin/id "$@"\n' >"$fakes/id"
 chmod +x "$fakes"/*
 
-# scripts/test's groups with no arguments (its guards too), axe-core not
-# fetched yet.
+# scripts/test's groups with no arguments (its guards too), the npm tools
+# not fetched yet.
 groups="HOST_PACKAGES GTEST_PACKAGES TEST_TOOL_PACKAGES LINUX_WINDOW_FONT_PACKAGES QT_PACKAGES WINDOWS_PACKAGES
   WINE_FONT_PACKAGES DESKTOP_TEST_PACKAGES ACCESSIBILITY_TEST_PACKAGES RELEASE_PACKAGES RELEASE_TEST_PACKAGES
-  WEB_PACKAGES WEB_TEST_PACKAGES WEB_FONT_PACKAGES FUZZ_PACKAGES WEB_TEST_NPM_PACKAGES"
+  WEB_PACKAGES WEB_TEST_PACKAGES WEB_FONT_PACKAGES WEB_ENGINE_TEST_PACKAGES FUZZ_PACKAGES WEB_TEST_NPM_PACKAGES"
 ask() {
   # shellcheck disable=SC2086
   PATH="$fakes:$PATH" FAKE_UID=$1 CI= bash -c 'source "$0/scripts/lib/packages.sh"; ensure_packages "$@"' \
@@ -44,8 +44,8 @@ for case in "0:dpkg --add-architecture i386 && apt-get update && apt-get install
   grep -q '^  (in no group' <<<"$said" && fail "uid $uid: packages in no group: $said"
   grep -q '^  for the fuzz targets (clang.s libFuzzer): clang libclang-rt-14-dev$' <<<"$said" ||
     fail "uid $uid: clang is not told as the fuzz targets': $said"
-  grep -q "^  for the web page's accessibility checker, which its tests run: npm:axe-core@[0-9.]*$" <<<"$said" ||
-    fail "uid $uid: axe-core is not told with its version: $said"
+  grep -q "^  for the web page's tests: its accessibility checker, and the driver of Firefox: npm:axe-core@[0-9.]* npm:puppeteer-core@[0-9.]*$" <<<"$said" ||
+    fail "uid $uid: axe-core and puppeteer-core are not told with their versions: $said"
   grep -q '^  for the tests. framework (GoogleTest): libgtest-dev googletest$' <<<"$said" ||
     fail "uid $uid: GoogleTest is not told: $said"
   if [ "$uid" != 0 ] && ! command -v sudo >/dev/null; then

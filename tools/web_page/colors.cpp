@@ -23,6 +23,10 @@ std::string Css(Rgb c) {
   return "rgb(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")";
 }
 
+std::string ButtonFace() {
+  return "background-color:" + Css(kBrowserPalette.button) + ";color:" + Css(kBrowserPalette.button_text);
+}
+
 // The system colours a control of this kind is drawn in when the user
 // forces colours; its own colours then give way to them.
 std::string ForcedRule(const ui::ControlDescription& c) {
@@ -32,7 +36,8 @@ std::string ForcedRule(const ui::ControlDescription& c) {
       return id + "{background-color:Field;color:FieldText}" + id + ":disabled{color:GrayText}";
     case ui::ControlKind::ComboBox:
       return id + "," + id + "-list{background-color:Field;color:FieldText}" + id +
-             "-list>[aria-selected=true]{background-color:Highlight;color:HighlightText}";
+             "-list>[aria-selected=true]{background-color:Highlight;color:HighlightText}" + id +
+             "-open{background-color:ButtonFace;color:ButtonText}";
     case ui::ControlKind::PushButton: return id + "{background-color:ButtonFace;color:ButtonText}";
     case ui::ControlKind::Label:
       return id + "{background-color:Canvas;color:" + (c.enabled ? "CanvasText" : "GrayText") + "}";
@@ -60,12 +65,19 @@ std::string ColorRules() {
     const std::optional<Rgb> text = c.enabled ? colors.text : colors.disabled_text;
     if (text) rule += "color:" + Css(*text) + ";";
     if (!rule.empty()) css += selector + "{" + rule + "}";
+    // A push button's face is the system's: the page names it, as the
+    // browsers' palette gives it, so that no engine draws a face of its own.
+    if (c.kind == ui::ControlKind::PushButton) css += id + "{" + ButtonFace() + "}";
+    // So is the face of the button that opens the chooser's list.
+    if (c.kind == ui::ControlKind::ComboBox) css += id + "-open{" + ButtonFace() + "}";
     // The chooser's open list is drawn as its field is.
     if (c.kind == ui::ControlKind::ComboBox && colors.background && colors.text)
       css += id + "-list{background-color:" + Css(*colors.background) + ";color:" + Css(*colors.text) + "}" +
              id + "-list>[aria-selected=true]{background-color:" + Css(*colors.text) +
              ";color:" + Css(*colors.background) + "}";
   }
+  // And the face of the page's message's OK.
+  css += "#message-ok{" + ButtonFace() + "}";
   css += "@media (forced-colors:active){#client{background-color:Canvas;color:CanvasText}";
   for (const auto& c : ui::MainForm().controls) css += ForcedRule(c);
   return css + "}";

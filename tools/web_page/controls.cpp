@@ -169,7 +169,13 @@ std::string LayoutRules() {
            ";height:" + Px(c.twips.height) + ";z-index:" + std::to_string(count - place) + "}";
     if (c.kind != ControlKind::Picture) {
       const std::string font = CssFont(c.font);
-      css += "#" + Name(c) + "{font:" + font + "}";
+      css += "#" + Name(c) + "{font:" + font + (c.multiline ? ";line-height:" + CssLineHeight(c.font) : "") + "}";
+      // A button's caption line fills the room between its borders (1 px
+      // each, style.css): the engines then centre it on the same pixel,
+      // where they differ in centring a line of the font's own height.
+      if (c.kind == ControlKind::PushButton)
+        css += "#" + Name(c) + "{line-height:" +
+               std::to_string(ui::TwipsToPixels(c.twips.height, kReferenceDpi) - 2) + "px}";
       if (c.kind == ControlKind::ComboBox) {
         const ui::TwipsRect at = InWindow(c);
         css += "#" + Name(c) + "-list{font:" + font + ";left:" + Px(at.left) +

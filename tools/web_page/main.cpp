@@ -12,6 +12,7 @@
 
 #include "colors.h"
 #include "controls.h"
+#include "fonts.h"
 #include "core/platform_error.h"
 #include "html.h"
 #include "reflow.h"
@@ -57,7 +58,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s OUTPUT.html STYLE.css SCRIPT.js...\n", argv[0]);
     return 2;
   }
-  const std::string style = ReadFile(argv[2]) + web::LayoutRules() + web::ColorRules() + web::ReflowRules();
+  const std::string style =
+      web::FontFaceRules() + ReadFile(argv[2]) + web::LayoutRules() + web::ColorRules() + web::ReflowRules();
   std::string script;
   for (int i = 3; i < argc; ++i) script += ReadFile(argv[i]);
   if (script.find("</script") != std::string::npos) {

@@ -4,7 +4,8 @@
 export function OrderFocus(form, controls, rules) {
   const idOf = (element) => (element && element.dataset.control !== undefined ? Number(element.dataset.control) : -1);
   form.addEventListener("keydown", (event) => {
-    if (event.key !== "Tab" || event.altKey || event.ctrlKey || event.metaKey) return;
+    // WebKitGTK names Shift+Tab's key "Unidentified"; its code says Tab.
+    if ((event.key !== "Tab" && event.code !== "Tab") || event.altKey || event.ctrlKey || event.metaKey) return;
     const next = rules.nextTabStop(idOf(event.target), event.shiftKey);
     if (next < 0) return;
     event.preventDefault();
