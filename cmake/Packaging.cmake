@@ -179,8 +179,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # fontconfig for. Liberation Sans has Arial's metrics, so every caption fits
 # as designed. No free face has Verdana's metrics: fontconfig answers
 # Verdana with DejaVu Sans, the usual stand-in (a Verdana-like humanist
-# face, as wide), which Qt needs anyway.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation, fonts-dejavu-core")
+# face, as wide), which Qt needs anyway. And Qt's Wayland plugin: on a
+# Wayland session without X (or a compositor that frames windows, where the
+# window goes native), Qt has nothing else to open the window with.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2 | fonts-liberation, fonts-dejavu-core, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -101,9 +101,12 @@ apt_update() {
 # PNG; dpkg-buildflags, in dpkg-dev: Debian's hardening flags; Pillow: the
 # tests' reader of the PNG files).
 HOST_PACKAGES=(cmake g++ make googletest zlib1g-dev dpkg-dev python3-pil)
-# The Linux desktop program: Qt 6 Widgets, its X11 platform plugin, XCB for
-# reading the X settings, and the checker of its .desktop file.
-QT_PACKAGES=(qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev pkg-config desktop-file-utils)
+# The Linux desktop program: Qt 6 Widgets (QtDBus, for the desktop portal,
+# comes with qt6-base-dev), its X11 and Wayland platform plugins, XCB for
+# reading the X settings, Wayland's client library for asking the
+# compositor whether it frames windows, and the checker of its .desktop file.
+QT_PACKAGES=(qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev libxcb1-dev libwayland-dev pkg-config
+  desktop-file-utils)
 # What the Windows program needs to be built, and to be run under Wine.
 WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-i686 binutils-mingw-w64-i686)
 WINDOWS_PACKAGES=("${WINDOWS_BUILD_PACKAGES[@]}" wine wine32:i386 fonts-liberation)
@@ -140,6 +143,17 @@ WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium fonts-liberation)
 # npm, which fetches the page's accessibility checker (scripts/lib/web.sh).
 WEB_TEST_TOOL_PACKAGES=(npm)
 
+# What the tests of the Linux program on Wayland need: a headless
+# compositor (sway), its screenshots (grim), clipboard (wl-clipboard) and
+# typing (wtype); the real desktop portal with its GTK backend, and GNOME's
+# settings to switch high contrast in (gsettings and gdbus, in
+# libglib2.0-bin); the stand-in portal's D-Bus for the system's Python; and
+# weston and XWayland, the frames a compositor like GNOME's leaves to Qt,
+# and draws for an X window.
+WAYLAND_TEST_PACKAGES=(sway grim wl-clipboard wtype qt6-wayland xdg-desktop-portal xdg-desktop-portal-gtk
+  gsettings-desktop-schemas dconf-gsettings-backend dconf-service libglib2.0-bin dbus-daemon python3-dbus
+  python3-gi python3-pil weston xwayland)
+
 # Each group, with what it is for, as ensure_packages tells it.
 PACKAGE_GROUPS=(
   "HOST_PACKAGES:the Linux build and its tests"
@@ -154,5 +168,6 @@ PACKAGE_GROUPS=(
   "WEB_PACKAGES:the web page (emscripten)"
   "WEB_TEST_PACKAGES:the web page's tests in headless Chromium"
   "WEB_TEST_TOOL_PACKAGES:fetching the web page's accessibility checker"
+  "WAYLAND_TEST_PACKAGES:the tests of the Linux program on Wayland (headless sway, the desktop portal)"
 )
 

@@ -193,6 +193,8 @@ grep -q 'libqt6widgets6' <<<"$depends" || fail "the package does not depend on Q
 # The faces the window's fonts resolve to: Arial's metric twin, Verdana's stand-in.
 grep -q 'fonts-liberation2 | fonts-liberation' <<<"$depends" || fail "the package does not depend on Liberation Sans: $depends"
 grep -q 'fonts-dejavu-core' <<<"$depends" || fail "the package does not depend on DejaVu Sans: $depends"
+# The window on a Wayland session with no X display.
+grep -q 'qt6-wayland' <<<"$depends" || fail "the package does not depend on Qt's Wayland plugin: $depends"
 # lintian, pedantic remarks and infos too: it must find nothing.
 lintian_status=0
 lintian --pedantic --display-info --display-experimental --fail-on error,warning,info,pedantic,experimental \
