@@ -14,6 +14,21 @@ WAYLAND_APP_ID=kestrune-color-name-maker
 AS_WAYLAND_USER=()
 [ "$(id -u)" != 0 ] || AS_WAYLAND_USER=(setpriv --reuid="$(id -u nobody)" --regid="$(id -g nobody)" --clear-groups)
 
+# FILE, or where the compositor's user can read it: a copy in the test's
+# folder when FILE is in one that user may not enter (a checkout in
+# /root, as CI may have it).
+for_wayland_user() {
+  local copy
+  copy=$wayland_work/$(basename "$1")
+  if "${AS_WAYLAND_USER[@]}" test -r "$1"; then
+    echo "$1"
+  elif [ -e "$copy" ] || { cp "$1" "$copy" && chmod a+rx "$copy"; }; then
+    echo "$copy"
+  else
+    return 1
+  fi
+}
+
 # Sets ON_WAYLAND, the command prefix that runs a command as a client of
 # the compositor, with the session's settings and the ones given
 # (NAME=VALUE ...) added.
@@ -41,8 +56,10 @@ start_wayland() {
   chmod 755 "$wayland_work"
   mkdir -p "$wayland_work/home" "$wayland_work/run"
   chmod 700 "$wayland_work/run"
-  { echo "output HEADLESS-1 resolution 1024x768 position 0 0"; echo "xwayland disable"; printf '%s\n' "$@"; } \
-    >"$wayland_work/sway.conf"
+  # XWayland only when asked ("xwayland force"); sway tells its X display
+  # to the programs it starts.
+  { echo "output HEADLESS-1 resolution 1024x768 position 0 0"; echo "xwayland disable"; printf '%s\n' "$@"
+    echo "exec sh -c 'echo \"\$DISPLAY\" >\"\$XDG_RUNTIME_DIR/x-display\"'"; } >"$wayland_work/sway.conf"
   [ "$(id -u)" != 0 ] || chown -R nobody: "$wayland_work"
   "${AS_WAYLAND_USER[@]}" env -u DISPLAY -u WAYLAND_DISPLAY HOME="$wayland_work/home" XDG_RUNTIME_DIR="$wayland_work/run" \
     WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
@@ -63,6 +80,18 @@ start_wayland() {
     sleep 0.05
   done
   fail "sway does not answer"
+}
+
+# The X display of sway's XWayland, once it is there.
+x_display() {
+  local display=""
+  for _ in $(seq 1 100); do
+    display=$(cat "$wayland_work/run/x-display" 2>/dev/null) || true
+    [ -z "$display" ] || break
+    sleep 0.05
+  done
+  [ -n "$display" ] || fail "sway started no XWayland"
+  echo "$display"
 }
 
 # A session bus of the compositor's user. Given the names of system
@@ -98,14 +127,14 @@ CONF
     fail "no session bus"
 }
 
-# Starts PROGRAM on Wayland, with the environment given after it added, and
-# sets program_pid and, once sway shows its window, the client area's place
-# on the screen and size: X, Y, WIDTH, HEIGHT, and FLOATING (true/false)
-# and TITLE_HEIGHT (of the title bar sway draws, 0 for none).
+# Starts PROGRAM as a client of sway, with the environment given after it
+# added (QT_QPA_PLATFORM among them, or Qt and the program choose), and
+# sets program_pid and, once sway shows its window, what read_window sets.
 start_wayland_program() {
-  local program=$1
+  local program
+  program=$(for_wayland_user "$1")
   shift
-  wayland_client_command "$@" QT_QPA_PLATFORM=wayland
+  wayland_client_command "$@"
   "${ON_WAYLAND[@]}" "$program" >"$wayland_work/program.log" 2>&1 &
   program_pid=$!
   for _ in $(seq 1 200); do
@@ -117,7 +146,8 @@ start_wayland_program() {
 }
 
 # The program's window as sway's tree has it, into X, Y, WIDTH, HEIGHT,
-# FLOATING, TITLE_HEIGHT and TITLE; false when there is none.
+# FLOATING, TITLE_HEIGHT, TITLE, SHELL and SURFACE (sway_window.py); false when
+# there is none.
 read_window() {
   local found
   found=$(on_wayland swaymsg -t get_tree | /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/sway_window.py" \

@@ -42,7 +42,7 @@ start_stand_in() {
   mkfifo "$wayland_work/portal-in"
   [ "$(id -u)" != 0 ] || chown nobody: "$wayland_work/portal-in"
   wayland_client_command
-  "${ON_WAYLAND[@]}" /usr/bin/python3 "$here/stand_in_portal.py" "$1" <"$wayland_work/portal-in" >"$wayland_work/portal.log" 2>&1 &
+  "${ON_WAYLAND[@]}" /usr/bin/python3 "$(for_wayland_user "$here/stand_in_portal.py")" "$1" <"$wayland_work/portal-in" >"$wayland_work/portal.log" 2>&1 &
   stand_in_pid=$!
   exec 7>"$wayland_work/portal-in"
   for _ in $(seq 1 100); do
@@ -90,7 +90,7 @@ if [ "$portal" = real ]; then
   kill "$monitor_pid"
   wait "$monitor_pid" 2>/dev/null || true
   [ "$signalled" = yes ] || fail "the desktop portal signals no change of gsettings: $(cat "$wayland_work/monitor.log")"
-  start_wayland_program "$program"
+  start_wayland_program "$program" QT_QPA_PLATFORM=wayland
   expect_contrast "set before the start" on
   set_high_contrast false
   expect_contrast "turned off while running" off
@@ -98,7 +98,7 @@ if [ "$portal" = real ]; then
   expect_contrast "turned on again while running" on
   stop_wayland_program
   set_high_contrast false
-  start_wayland_program "$program"
+  start_wayland_program "$program" QT_QPA_PLATFORM=wayland
   expect_contrast "off at start" off
   echo PASS
   exit 0
@@ -106,17 +106,17 @@ fi
 
 # No session bus at all, then a bus with no portal on it: the colours as
 # described, no complaint.
-start_wayland_program "$program"
+start_wayland_program "$program" QT_QPA_PLATFORM=wayland
 expect_contrast "no session bus" off
 stop_wayland_program
 start_session_bus
-start_wayland_program "$program"
+start_wayland_program "$program" QT_QPA_PLATFORM=wayland
 expect_contrast "no portal" off
 stop_wayland_program
 warned && fail "a missing portal was logged as a malformed answer"
 
 start_stand_in true
-start_wayland_program "$program"
+start_wayland_program "$program" QT_QPA_PLATFORM=wayland
 expect_contrast "on at start" on
 signal false
 expect_contrast "turned off while running" off
@@ -129,7 +129,7 @@ stop_wayland_program
 stop_stand_in
 
 start_stand_in malformed
-start_wayland_program "$program"
+start_wayland_program "$program" QT_QPA_PLATFORM=wayland
 expect_contrast "a malformed answer at start" off
 warned || fail "a malformed answer was not logged"
 signal true
