@@ -24,6 +24,13 @@ title='Kestrune [~] Color Name Maker'
 # and the clipboard's last offer, and Mesa's software driver (loaded for
 # Qt's EGL and unloaded by then) 128 bytes, none of it the program's.
 start_wayland_program "$program" DISPLAY="$x11" LSAN_OPTIONS=detect_leaks=0
+# sway floats a fixed window and gives it its title bar a moment after
+# it first shows it.
+for _ in $(seq 1 40); do
+  [ "$FLOATING" = true ] && [ "$TITLE_HEIGHT" -gt 0 ] && [ -n "$TITLE" ] && break
+  sleep 0.05
+  read_window
+done
 [ "$SHELL" = xdg_shell ] || fail "on a compositor that frames windows the window went to $SHELL, not Wayland"
 [ "${WIDTH}x$HEIGHT" = 465x278 ] || fail "the window is ${WIDTH}x$HEIGHT, not 465x278"
 [ "$FLOATING" = true ] || fail "sway tiles the window: it does not know it as fixed"
