@@ -6,7 +6,7 @@
 # on X: pixel for pixel what the same program draws on sway's XWayland,
 # but for the name box's focus ring. The user's path, typed with wtype,
 # puts the name's bytes on the Wayland clipboard (wl-paste). Closing it
-# from the compositor ends it.
+# from the compositor ends it, natively and on XWayland.
 #
 #   wayland_window_test.sh PROGRAM
 set -euo pipefail
@@ -60,17 +60,21 @@ for _ in $(seq 1 40); do
 done
 [ "$got" = "$want" ] || fail "the clipboard holds [$got], expected [$want]"
 
-# Closed from the compositor, as a title bar's close button does.
-on_wayland swaymsg "[app_id=$WAYLAND_APP_ID] kill" >/dev/null
-for _ in $(seq 1 100); do
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.05
-done
-kill -0 "$program_pid" 2>/dev/null && fail "closing the window did not end the program"
-status=0
-wait "$program_pid" || status=$?
-program_pid=""
-[ "$status" = 0 ] || fail "closed, the program ended with status $status: $(tail -n 30 "$wayland_work/program.log")"
+# Closed from the compositor, as a title bar's close button does (on X,
+# through the window manager's WM_DELETE_WINDOW).
+close_window() {  # sway's criteria for the window
+  on_wayland swaymsg "$1 kill" >/dev/null
+  for _ in $(seq 1 100); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$program_pid" 2>/dev/null && fail "closing the window $1 did not end the program"
+  local status=0
+  wait "$program_pid" || status=$?
+  program_pid=""
+  [ "$status" = 0 ] || fail "closed, the program ended with status $status: $(tail -n 30 "$wayland_work/program.log")"
+}
+close_window "[app_id=$WAYLAND_APP_ID]"
 
 # The same program on sway's XWayland, for the picture on X.
 start_wayland_program "$program" DISPLAY="$x11" QT_QPA_PLATFORM=xcb
@@ -88,4 +92,5 @@ crop "$wayland_work/x-screen.png" "$X" "$Y" "$wayland_work/x.png"
 # The name box with its focus ring (client pixels).
 /usr/bin/python3 "$here/same_picture.py" "$wayland_work/native.png" "$wayland_work/x.png" 14,21,310,24 ||
   fail "the window on Wayland does not look as on X"
+close_window "[class=$WAYLAND_APP_ID]"
 echo PASS
