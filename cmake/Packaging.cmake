@@ -183,8 +183,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Bold Oblique, which the frames' bold italic captions are drawn with
 # (without it fontconfig slants the upright bold face itself). Liberation
 # Sans 1 (fonts-liberation) first: with it the window is the README's
-# picture to the pixel; version 2's hinting differs (2,110 pixels).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation | fonts-liberation2, fonts-dejavu-core, fonts-dejavu-extra")
+# picture to the pixel; version 2's hinting differs (2,110 pixels). And
+# Qt's Wayland plugin: on a Wayland session without X (or a compositor that
+# frames windows, where the window goes native), Qt has nothing else to
+# open the window with.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation | fonts-liberation2, fonts-dejavu-core, fonts-dejavu-extra, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

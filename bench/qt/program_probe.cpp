@@ -6,8 +6,10 @@
 #include "ui/qt/clipboard.h"
 #include "ui/qt/error_report.h"
 #include "ui/qt/main_window.h"
+#include "ui/qt/platform_choice.h"
 
 int main(int argc, char* argv[]) {
+  kestrune::qt::ChoosePlatform(argc, argv);
   kestrune::qt::ReportingApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral("kestrune-color-name-maker"));
   kestrune::qt::Clipboard clipboard;

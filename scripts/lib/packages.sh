@@ -182,9 +182,12 @@ TEST_TOOL_PACKAGES=(python3-pil)
 # with its true Bold Oblique (fonts-dejavu-extra) for the frames' bold
 # italic captions.
 LINUX_WINDOW_FONT_PACKAGES=(fonts-liberation fonts-dejavu-core fonts-dejavu-extra)
-# The Linux desktop program: Qt 6 Widgets, its X11 platform plugin, XCB for
-# reading the X settings, and the checker of its .desktop file.
-QT_PACKAGES=(qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev pkg-config desktop-file-utils)
+# The Linux desktop program: Qt 6 Widgets (QtDBus, for the desktop portal,
+# comes with qt6-base-dev), its X11 and Wayland platform plugins, XCB for
+# reading the X settings, Wayland's client library for asking the
+# compositor whether it frames windows, and the checker of its .desktop file.
+QT_PACKAGES=(qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev libxcb1-dev libwayland-dev pkg-config
+  desktop-file-utils)
 # What the Windows program needs to be built (CMake, make and the cross
 # compiler), and, with that, to be run under Wine.
 WINDOWS_BUILD_PACKAGES=(cmake make g++-mingw-w64-i686 binutils-mingw-w64-i686)
@@ -240,6 +243,17 @@ README_IMAGE_PACKAGES=(icoutils)
 # session bus and xclip to read and set the display's clipboard.
 WEB_ENGINE_TEST_PACKAGES=(firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb xauth dbus-daemon xclip)
 
+# What the tests of the Linux program on Wayland need: a headless
+# compositor (sway), its screenshots (grim), clipboard (wl-clipboard) and
+# typing (wtype); the real desktop portal with its GTK backend, and GNOME's
+# settings to switch high contrast in (gsettings and gdbus, in
+# libglib2.0-bin); the stand-in portal's D-Bus for the system's Python; and
+# weston and XWayland, the frames a compositor like GNOME's leaves to Qt,
+# and draws for an X window.
+WAYLAND_TEST_PACKAGES=(sway grim wl-clipboard wtype qt6-wayland xdg-desktop-portal xdg-desktop-portal-gtk
+  gsettings-desktop-schemas dconf-gsettings-backend dconf-service libglib2.0-bin dbus-daemon python3-dbus
+  python3-gi python3-pil weston xwayland)
+
 # Each group, with what it is for, as ensure_packages tells it; a package
 # in two groups is told with the first.
 PACKAGE_GROUPS=(
@@ -264,4 +278,5 @@ PACKAGE_GROUPS=(
   "NPM_PACKAGES:fetching the web page's test tools from npm"
   "WEB_TEST_NPM_PACKAGES:the web page's tests: its accessibility checker, and the driver of Firefox"
   "README_IMAGE_PACKAGES:the README's picture of the icon"
+  "WAYLAND_TEST_PACKAGES:the tests of the Linux program on Wayland (headless sway, weston, the desktop portal)"
 )

@@ -195,6 +195,8 @@ grep -q 'libqt6widgets6' <<<"$depends" || fail "the package does not depend on Q
 grep -q 'fonts-liberation | fonts-liberation2' <<<"$depends" || fail "the package does not depend on Liberation Sans: $depends"
 grep -q 'fonts-dejavu-core' <<<"$depends" || fail "the package does not depend on DejaVu Sans: $depends"
 grep -q 'fonts-dejavu-extra' <<<"$depends" || fail "the package does not depend on DejaVu Sans Bold Oblique: $depends"
+# The window on a Wayland session with no X display.
+grep -q 'qt6-wayland' <<<"$depends" || fail "the package does not depend on Qt's Wayland plugin: $depends"
 # lintian, pedantic remarks and infos too: it must find nothing.
 lintian_status=0
 lintian --pedantic --display-info --display-experimental --fail-on error,warning,info,pedantic,experimental \

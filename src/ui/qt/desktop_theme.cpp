@@ -12,6 +12,8 @@
 #include <functional>
 #include <string>
 
+#include "ui/qt/portal_contrast.h"
+
 namespace kestrune::qt {
 namespace {
 
@@ -268,12 +270,21 @@ class XSettingsWatch {
 };
 
 DesktopTheme::DesktopTheme(QObject* parent) : QObject(parent) {
+  // Qt's Wayland plugins: "wayland", "wayland-egl" and the like.
+  if (QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) {
+    portal_ = new PortalContrast(this);
+    connect(portal_, &PortalContrast::Changed, this, &DesktopTheme::Refresh);
+  }
   high_contrast_ = ReadHighContrast();
 }
 
 DesktopTheme::~DesktopTheme() = default;
 
 void DesktopTheme::Follow() {
+  if (portal_ != nullptr) {
+    portal_->Follow();
+    return;
+  }
   if (x_settings_ || QGuiApplication::platformName() != QStringLiteral("xcb")) return;
   x_settings_ = std::make_unique<XSettingsWatch>([this] { Refresh(); }, this);
   // What changed between the first read and now has sent no event here.
@@ -291,6 +302,7 @@ bool DesktopTheme::ReadHighContrast() const {
   // GTK_THEME overrides the desktop's theme for GTK programs; so here.
   if (const QByteArray forced = qgetenv("GTK_THEME"); !forced.isEmpty())
     return IsHighContrastThemeName(forced.toStdString());
+  if (portal_ != nullptr) return portal_->HighContrast().value_or(false);
   const std::optional<std::string> theme =
       x_settings_ ? x_settings_->ThemeName() : ThemeNameOnQtsConnection();
   return theme && IsHighContrastThemeName(*theme);

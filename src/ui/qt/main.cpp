@@ -4,10 +4,12 @@
 #include "ui/qt/error_report.h"
 #include "ui/qt/information_options.h"
 #include "ui/qt/main_window.h"
+#include "ui/qt/platform_choice.h"
 
 int main(int argc, char* argv[]) {
   // --help and --version are answered on the terminal, before Qt looks for a display.
   if (const std::optional<int> status = kestrune::qt::AnswerInformationOption(argc, argv)) return *status;
+  kestrune::qt::ChoosePlatform(argc, argv);
   kestrune::qt::ReportingApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral("kestrune-color-name-maker"));
   try {

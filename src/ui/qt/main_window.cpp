@@ -48,6 +48,11 @@ MainWindow::MainWindow(kestrune::Clipboard& clipboard, QWidget* parent)
   PresentAsWindow(*this);
   const auto& form = ui::MainForm();
   setWindowTitle(ToQString(form.title));
+  // A fixed window: a title bar with minimise and close, no maximise, as
+  // the window manager or compositor is told (Qt 6.4's own Wayland frame
+  // ignores it: platform_choice.h).
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(Pixels(form.client_width), Pixels(form.client_height));
 
   // Each control gets its font and colours as it is made, before its

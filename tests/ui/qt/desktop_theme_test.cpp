@@ -1,10 +1,12 @@
-// How the Linux program tells a high-contrast desktop: the theme names, and
-// the theme read from the X settings data.
+// How the Linux program tells a high-contrast desktop: the theme names, the
+// theme read from the X settings data, and the desktop portal's value.
 #include "ui/qt/desktop_theme.h"
 
+#include <QDBusVariant>
 #include <QTest>
 #include <string>
 
+#include "ui/qt/portal_contrast.h"
 #include "xsettings_data.h"
 
 namespace kestrune::qt {
@@ -71,6 +73,30 @@ class DesktopThemeTest : public QObject {
     const std::optional<std::string> found = XSettingsString(data, "Net/ThemeName");
     QCOMPARE(found.has_value(), !theme.isNull());
     if (found) QCOMPARE(QString::fromStdString(*found), theme);
+  }
+
+  void highContrastFromPortalValue_data() {
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("high_contrast");  // -1: none
+    const auto wrapped = [](const QVariant& value) { return QVariant::fromValue(QDBusVariant(value)); };
+    QTest::newRow("as Read answers: a variant in a variant") << wrapped(wrapped(true)) << 1;
+    QTest::newRow("off") << wrapped(wrapped(false)) << 0;
+    QTest::newRow("as a signal carries it: one variant") << wrapped(true) << 1;
+    QTest::newRow("bare") << QVariant(true) << 1;
+    QTest::newRow("a string") << wrapped(wrapped(QStringLiteral("true"))) << -1;
+    QTest::newRow("a number") << wrapped(wrapped(1)) << -1;
+    QTest::newRow("nothing") << QVariant() << -1;
+    QVariant deep(true);
+    for (int i = 0; i < 5; ++i) deep = wrapped(deep);
+    QTest::newRow("five variants deep") << deep << -1;
+  }
+
+  void highContrastFromPortalValue() {
+    QFETCH(QVariant, value);
+    QFETCH(int, high_contrast);
+    const std::optional<bool> found = HighContrastFromPortalValue(value);
+    QCOMPARE(found.has_value(), high_contrast != -1);
+    if (found) QCOMPARE(*found, high_contrast == 1);
   }
 };
 

@@ -1,0 +1,42 @@
+// Which platforms the Linux program gives Qt for each kind of session.
+#include "ui/qt/platform_choice.h"
+
+#include <QTest>
+
+namespace kestrune::qt {
+
+class PlatformChoiceTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void platformsForSessions_data() {
+    QTest::addColumn<bool>("user_chose");
+    QTest::addColumn<bool>("wayland");
+    QTest::addColumn<bool>("x");
+    QTest::addColumn<bool>("compositor_frames");
+    QTest::addColumn<QString>("platforms");  // null: Qt's own choice
+    QTest::newRow("X only") << false << false << true << false << QString();
+    QTest::newRow("Wayland only, no frames from the compositor") << false << true << false << false << QString();
+    QTest::newRow("Wayland only, framed") << false << true << false << true << QString();
+    QTest::newRow("Wayland and XWayland, framed (KDE, sway)") << false << true << true << true << "wayland;xcb";
+    QTest::newRow("Wayland and XWayland, no frames (GNOME)") << false << true << true << false << "xcb;wayland";
+    QTest::newRow("the user's own choice") << true << true << true << false << QString();
+    QTest::newRow("no display") << false << false << false << false << QString();
+  }
+
+  void platformsForSessions() {
+    QFETCH(bool, user_chose);
+    QFETCH(bool, wayland);
+    QFETCH(bool, x);
+    QFETCH(bool, compositor_frames);
+    QFETCH(QString, platforms);
+    const std::optional<std::string> chosen = PlatformsFor({user_chose, wayland, x, compositor_frames});
+    QCOMPARE(chosen.has_value(), !platforms.isNull());
+    if (chosen) QCOMPARE(QString::fromStdString(*chosen), platforms);
+  }
+};
+
+}  // namespace kestrune::qt
+
+QTEST_APPLESS_MAIN(kestrune::qt::PlatformChoiceTest)
+#include "platform_choice_test.moc"
