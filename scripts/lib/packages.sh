@@ -139,6 +139,12 @@ FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 WEB_TEST_PACKAGES=(chromium chromium-driver python3-selenium fonts-liberation)
 # npm, which fetches the page's accessibility checker (scripts/lib/web.sh).
 WEB_TEST_TOOL_PACKAGES=(npm)
+# The tests that hear the Linux program and the page through Orca, the real
+# screen reader: Orca, its speech server speaking through espeak-ng into a
+# file, a window manager for Orca to follow the active window, and Firefox
+# ESR for the page (driven by npm's puppeteer-core, see scripts/lib/web.sh).
+ORCA_TEST_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox at-spi2-core dbus-daemon
+  xvfb xdotool firefox-esr)
 
 # Each group, with what it is for, as ensure_packages tells it.
 PACKAGE_GROUPS=(
@@ -154,5 +160,6 @@ PACKAGE_GROUPS=(
   "WEB_PACKAGES:the web page (emscripten)"
   "WEB_TEST_PACKAGES:the web page's tests in headless Chromium"
   "WEB_TEST_TOOL_PACKAGES:fetching the web page's accessibility checker"
+  "ORCA_TEST_PACKAGES:the tests that hear the program and the page through Orca"
 )
 
