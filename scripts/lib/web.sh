@@ -7,6 +7,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/version.sh"
 WEB_PAGE_IN_BUILD=src/ui/web/KestruneColorNameMaker-$(release_version "$(dirname "${BASH_SOURCE[0]}")/../..").html
 # axe-core, the accessibility checker the page's tests run, from npm.
 WEB_AXE_VERSION=4.10.2
+# puppeteer-core, which drives Firefox for the test that hears the page
+# through Orca (Debian has no geckodriver), from npm.
+WEB_PUPPETEER_VERSION=26.3.0
 
 # Builds the web page of the checkout $1 with its configure preset $2 (web,
 # or release-web), into that preset's tree, with emscripten's cache in
@@ -41,4 +44,16 @@ install_web_test_tools() {
     npm install --prefix "$tools" --no-save --no-audit --no-fund --silent "axe-core@$WEB_AXE_VERSION" >/dev/null
   fi
   echo "$tools/node_modules/axe-core/axe.min.js"
+}
+
+# Installs puppeteer-core from npm into $1 (a build tree), once; prints the
+# node_modules folder that holds it.
+install_firefox_test_tools() {
+  local tools=$1
+  if [ ! -f "$tools/node_modules/puppeteer-core/package.json" ]; then
+    command -v npm >/dev/null || ensure_packages "${WEB_TEST_TOOL_PACKAGES[@]}"
+    npm install --prefix "$tools" --no-save --no-audit --no-fund --silent \
+      "puppeteer-core@$WEB_PUPPETEER_VERSION" >/dev/null
+  fi
+  echo "$tools/node_modules"
 }

@@ -14,7 +14,7 @@ fail() {
   exit 1
 }
 
-orca_home="" orca_log="" orca_pids=()
+orca_home="" orca_log="" orca_pids=() orca_mark=0
 
 # Starts the display, a window manager, the accessibility bus and Orca, and
 # waits until Orca is listening.
