@@ -1,6 +1,6 @@
 #include "ui/spoken_text.h"
 
-#include <vector>
+#include <iterator>
 
 #include "core/color_table.h"
 #include "core/name_limit.h"
@@ -15,37 +15,41 @@ const ColorEntry* EntryOfCode(char16_t unit) {
   return nullptr;
 }
 
-std::u16string Number(std::size_t value) {
-  std::u16string digits;
+void AppendNumber(std::u16string& text, std::size_t value) {
+  char16_t digits[20];
+  char16_t* first = std::end(digits);
   do {
-    digits.insert(digits.begin(), static_cast<char16_t>(u'0' + value % 10));
+    *--first = static_cast<char16_t>(u'0' + value % 10);
     value /= 10;
   } while (value != 0);
-  return digits;
+  text.append(first, std::end(digits));
 }
 
-std::u16string UnitsUsed(std::u16string_view name) {
-  return Number(name.size()) + u" of " + Number(kNameMaxUnits) + u" units used.";
+// `text`, then "N of 15 units used." for `name`.
+std::u16string WithUnitsUsed(std::u16string text, std::u16string_view name) {
+  AppendNumber(text, name.size());
+  text += u" of ";
+  AppendNumber(text, kNameMaxUnits);
+  text += u" units used.";
+  return text;
 }
 
 }  // namespace
 
 std::u16string SpokenName(std::u16string_view name) {
-  std::vector<std::u16string> parts;
-  std::u16string text;
+  std::u16string spoken;
+  bool in_text = false;  // the last part is text, which the next unit may go on
   for (const char16_t unit : name) {
     const ColorEntry* entry = EntryOfCode(unit);
-    if (entry == nullptr) {
-      text += unit;
-      continue;
+    if (entry != nullptr || !in_text) {
+      if (!spoken.empty()) spoken += u", then ";
+      in_text = entry == nullptr;
     }
-    if (!text.empty()) parts.push_back(std::move(text));
-    text.clear();
-    parts.emplace_back(entry->label);
+    if (entry != nullptr)
+      spoken += entry->label;
+    else
+      spoken += unit;
   }
-  if (!text.empty()) parts.push_back(std::move(text));
-  std::u16string spoken;
-  for (const auto& part : parts) spoken += (spoken.empty() ? u"" : u", then ") + part;
   return spoken;
 }
 
@@ -57,23 +61,36 @@ bool HoldsColorCode(std::u16string_view name) {
 
 std::u16string StatusAfterClick(ClickAction action, std::u16string_view chooser, std::u16string_view before,
                                 std::u16string_view after) {
-  switch (action) {
-    case ClickAction::None: return u"";
-    case ClickAction::CopyName: return u"Name copied.";
-    case ClickAction::AddColorCode: break;
-  }
+  if (action == ClickAction::None) return u"";
+  if (action == ClickAction::CopyName) return u"Name copied.";
   const ColorEntry* entry = FindColorEntry(chooser);
-  const std::u16string_view chooser_name = Describe(ControlId::ColorChooser).accessible_name;
-  if (chooser.empty()) return u"Nothing added: the " + std::u16string(chooser_name) + u" box is empty.";
-  if (entry == nullptr)
-    return u"Nothing added: \"" + std::u16string(chooser) + u"\" is not one of the color labels.";
-  if (entry->code.empty()) return u"Nothing added: " + std::u16string(entry->label) + u" has no code.";
-  if (after == before) return u"Nothing added: the name is full, " + UnitsUsed(after);
-  return u"Added " + std::u16string(entry->label) + u": " + UnitsUsed(after);
+  std::u16string text;
+  if (entry != nullptr && !entry->code.empty() && after != before) {
+    text = u"Added ";
+    text += entry->label;
+    text += u": ";
+    return WithUnitsUsed(std::move(text), after);
+  }
+  text = u"Nothing added: ";
+  if (chooser.empty()) {
+    text += u"the ";
+    text += Describe(ControlId::ColorChooser).accessible_name;
+    text += u" box is empty.";
+  } else if (entry == nullptr) {
+    text += u'"';
+    text += chooser;
+    text += u"\" is not one of the color labels.";
+  } else if (entry->code.empty()) {
+    text += entry->label;
+    text += u" has no code.";
+  } else {
+    return WithUnitsUsed(text + u"the name is full, ", after);
+  }
+  return text;
 }
 
 std::u16string NameFullStatus(std::u16string_view name) {
-  return u"The name is full: " + UnitsUsed(name);
+  return WithUnitsUsed(u"The name is full: ", name);
 }
 
 }  // namespace kestrune::ui

@@ -17,17 +17,24 @@ TEST(SpokenName, SaysEachCodeAsItsColorsLabel) {
       {u"Bob", u"Bob"},
       {u"Bob\x02", u"Bob, then 02. Bright Red"},
       {u"\x05", u"05. Bright Blue"},
-      {u"\x02" u"Bob", u"02. Bright Red, then Bob"},
+      {u"\x02"
+       u"Bob",
+       u"02. Bright Red, then Bob"},
       {u"Bob\x01\x02\x03", u"Bob, then 01. Bright White, then 02. Bright Red, then 03. Bright Green"},
-      {u"A\x0B" u"B\x0C", u"A, then 11. Red, then B, then 12. Green"},
+      {u"A\x0B"
+       u"B\x0C",
+       u"A, then 11. Red, then B, then 12. Green"},
       // 10. Brown and 25. Light Brown share one code and one swatch: the first
       // row names it.
-      {u"\x1A" u"x", u"10. Brown, then x"},
+      {u"\x1A"
+       u"x",
+       u"10. Brown, then x"},
       {u"\x1B", u"26. Ash Yellow Grey"},
       // Tab is no colour's code: said as it is.
       {u"a\tb", u"a\tb"},
   };
-  for (const auto& c : cases) EXPECT_EQ(SpokenName(c.name), c.spoken) << std::string(c.name.begin(), c.name.end());
+  for (const auto& c : cases)
+    EXPECT_EQ(SpokenName(c.name), c.spoken) << std::string(c.name.begin(), c.name.end());
   EXPECT_TRUE(HoldsColorCode(u"Bob\x02"));
   EXPECT_FALSE(HoldsColorCode(u"Bob\t"));
 }

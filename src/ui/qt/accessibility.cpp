@@ -87,7 +87,6 @@ void DescribeToScreenReaders(QWidget& widget, const ui::ControlDescription& c) {
   if (c.kind == ui::ControlKind::ComboBox && !c.accessible_name.empty()) AddNamingLabel(widget, c);
 }
 
-
 void SayNameWithColors(QLineEdit& name_box) {
   const QString own = name_box.accessibleDescription();
   QObject::connect(&name_box, &QLineEdit::textChanged, &name_box, [&name_box, own](const QString& text) {

@@ -23,15 +23,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE std::size_t SpokenNameText(const char16_t* name,
 // What the click on control number `control` did, with the chooser showing
 // `chooser` and the name `before` and `after` it.
 extern "C" EMSCRIPTEN_KEEPALIVE std::size_t ClickStatusText(int control, const char16_t* chooser,
-                                                            std::size_t chooser_length, const char16_t* before,
-                                                            std::size_t before_length, const char16_t* after,
-                                                            std::size_t after_length, char16_t* out,
-                                                            std::size_t capacity) {
+                                                            std::size_t chooser_length,
+                                                            const char16_t* before, std::size_t before_length,
+                                                            const char16_t* after, std::size_t after_length,
+                                                            char16_t* out, std::size_t capacity) {
   if (control < 0 || static_cast<std::size_t>(control) >= ui::kControlCount) return 0;
   const ui::ClickAction action = ui::Describe(static_cast<ui::ControlId>(control)).click;
-  return web::WriteText(ui::StatusAfterClick(action, web::TextAt(chooser, chooser_length),
-                                             web::TextAt(before, before_length), web::TextAt(after, after_length)),
-                        out, capacity);
+  return web::WriteText(
+      ui::StatusAfterClick(action, web::TextAt(chooser, chooser_length), web::TextAt(before, before_length),
+                           web::TextAt(after, after_length)),
+      out, capacity);
 }
 
 // Told when typing or a paste stops at the limit, the box left with `name`.
