@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +34,10 @@ void AddNamingLabel(QWidget& combo, const ui::ControlDescription& c) {
   label->setTextFormat(Qt::PlainText);
   label->setBuddy(&combo);
   label->hide();
+  // Once the list moved, Orca's focus is on the combo box's text field,
+  // which the label does not name: "where am I" would say the value alone.
+  if (auto* box = qobject_cast<QComboBox*>(&combo); box != nullptr && box->lineEdit() != nullptr)
+    box->lineEdit()->setAccessibleName(ToQString(c.accessible_name));
 }
 
 // The property that marks the window's status notice.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real Linux program with a real screen reader: Orca 43 listens while
 # xdotool works the window with keys only, and each step is checked against
-# what Orca says: the name with its colours' labels on focus and in "where
-# am I", what Add and Copy Name did, and the name full at the limit.
+# what Orca says: the chooser named in "where am I", the name with its
+# colours' labels on focus and in "where am I", what Add and Copy Name did,
+# and the name full at the limit.
 #
 #   orca_test.sh PROGRAM
 set -euo pipefail
@@ -35,6 +36,9 @@ xdotool type --delay 40 Bob
 # The chooser's next row is 02. Bright Red.
 step Tab Down
 expect_said "02. Bright Red" "the chooser moved to 02. Bright Red"
+# The focus is now on the chooser's text field, which is named "Color" too.
+step KP_Enter
+expect_said "Color editable combo box." "where am I in the chooser"
 step Tab space
 expect_said "Added 02. Bright Red: 4 of 15 units used." "Add"
 step Tab space
