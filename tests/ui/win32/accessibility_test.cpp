@@ -661,6 +661,20 @@ TEST_F(StatusTest, AddCopyNameAndTheLimitAreToldThroughTheLiveRegion) {
   EXPECT_EQ(TextOf(Get(ControlId::NameBox)).size(), 15u);
   EXPECT_EQ(StatusesAfter(ControlId::NameBox, 'X'),
             std::vector<std::wstring>{L"The name is full: 15 of 15 units used."});
+  // A paste that does not go in whole at the limit: one letter of three.
+  SetWindowTextW(Get(ControlId::NameBox), L"abcdefghijklmn");
+  SetClipboardText(L"xyz");
+  SetFocus(Get(ControlId::NameBox));
+  SendMessageW(Get(ControlId::NameBox), EM_SETSEL, 14, 14);
+  Pump(50);
+  events_.Take();
+  PressWithControl('V');
+  EXPECT_EQ(TextOf(Get(ControlId::NameBox)), L"abcdefghijklmnx");
+  std::vector<std::wstring> told;
+  for (const auto& event : events_.Take())
+    if (event.kind == StatusEvents::kLiveRegionChanged) told.push_back(event.name);
+  EXPECT_EQ(told, std::vector<std::wstring>{L"The name is full: 15 of 15 units used."})
+      << "a paste cut at the limit";
   // Nothing of it shows: the live region has no size.
   RECT region{};
   bool found = false;
