@@ -42,13 +42,16 @@ CONF
   echo 'from orca import debug; debug.debugFile.reconfigure(line_buffering=True)' \
     >"$orca_home/orca/orca-customizations.py"
   orca_log=$orca_home/orca.log
-  orca -u "$orca_home/orca" --debug-file="$orca_log" >/dev/null 2>&1 &
+  orca -u "$orca_home/orca" --debug-file="$orca_log" >"$orca_home/orca.out" 2>&1 &
   orca_pids+=($!)
   for _ in $(seq 1 200); do
     grep -q "SPEECH OUTPUT" "$orca_log" 2>/dev/null && return 0
     sleep 0.05
   done
-  fail "Orca did not start speaking"
+  # Orca 43 refuses to start while another Orca of the same user runs, in
+  # any session: the Orca tests hold one CTest lock, but not against other
+  # runs on the machine.
+  fail "Orca did not start speaking: $(cat "$orca_home/orca.out")"
 }
 
 # Ends Orca (which ignores SIGTERM), the speech-dispatcher it started, the
