@@ -242,6 +242,12 @@ README_IMAGE_PACKAGES=(icoutils)
 # WebDriver and its MiniBrowser, and for MiniBrowser a virtual display, a
 # session bus and xclip to read and set the display's clipboard.
 WEB_ENGINE_TEST_PACKAGES=(firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb xauth dbus-daemon xclip)
+# The tests that hear the Linux program and the page through Orca, the real
+# screen reader: Orca, its speech server speaking through espeak-ng into a
+# file, a window manager for Orca to follow the active window, and Firefox
+# ESR for the page (driven by npm's puppeteer-core, see scripts/lib/web.sh).
+ORCA_TEST_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox at-spi2-core dbus-daemon
+  xvfb xdotool firefox-esr)
 
 # What the tests of the Linux program on Wayland need: a headless
 # compositor (sway), its screenshots (grim), clipboard (wl-clipboard) and
@@ -279,4 +285,5 @@ PACKAGE_GROUPS=(
   "WEB_TEST_NPM_PACKAGES:the web page's tests: its accessibility checker, and the driver of Firefox"
   "README_IMAGE_PACKAGES:the README's picture of the icon"
   "WAYLAND_TEST_PACKAGES:the tests of the Linux program on Wayland (headless sway, weston, the desktop portal)"
+  "ORCA_TEST_PACKAGES:the tests that hear the program and the page through Orca, the screen reader"
 )

@@ -45,4 +45,8 @@ std::string OptionAttributes() {
   return " role=\"option\" aria-selected=\"false\"";
 }
 
+std::string StatusElement() {
+  return "<div id=\"status\" role=\"status\" class=\"for-screen-readers\"></div>";
+}
+
 }  // namespace kestrune::web

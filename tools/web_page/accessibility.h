@@ -28,4 +28,8 @@ std::string OpenerAttributes(const ui::ControlDescription& c, const std::string&
 std::string ListBoxAttributes(const ui::ControlDescription& c);
 std::string OptionAttributes();
 
+// The page's live region, where the script tells screen readers what a
+// click did (a status message: polite), hidden from the eye.
+std::string StatusElement();
+
 }  // namespace kestrune::web

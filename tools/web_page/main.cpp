@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "accessibility.h"
 #include "colors.h"
 #include "controls.h"
 #include "fonts.h"
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
   page += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
   page += "<title>" + title + "</title>\n<style>" + style + "</style>\n</head>\n<body>\n";
   page += "<main>\n<div id=\"window\"><h1 id=\"caption\">" + title + "</h1>\n<div id=\"client\">" +
-          web::ControlsMarkup() + "</div></div>\n";
+          web::ControlsMarkup() + "</div></div>\n" + web::StatusElement() + "\n";
   page +=
       "<noscript><p class=\"notice\">This page needs JavaScript to add colors to a name and to copy "
       "it: please allow scripts for it.</p></noscript>\n";

@@ -2,9 +2,18 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 
+#include "core/name_limit.h"
 #include "ui/qt/text.h"
+#include "ui/spoken_text.h"
 
 namespace kestrune::qt {
 namespace {
@@ -25,7 +34,49 @@ void AddNamingLabel(QWidget& combo, const ui::ControlDescription& c) {
   label->setTextFormat(Qt::PlainText);
   label->setBuddy(&combo);
   label->hide();
+  // Once the list moved, Orca's focus is on the combo box's text field,
+  // which the label does not name: "where am I" would say the value alone.
+  if (auto* box = qobject_cast<QComboBox*>(&combo); box != nullptr && box->lineEdit() != nullptr)
+    box->lineEdit()->setAccessibleName(ToQString(c.accessible_name));
 }
+
+// The property that marks the window's status notice.
+constexpr char kStatusNotice[] = "kestruneStatusNotice";
+
+QAccessibleInterface* NoticeRoleFactory(const QString&, QObject* object) {
+  if (!object->isWidgetType() || !object->property(kStatusNotice).toBool()) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+}
+
+// Watches the keys that bring text into the name box: when what went in is
+// less than what was typed or pasted and the box is at its limit, that is
+// told. The box's own rules decide what goes in; this only compares.
+class LimitWatcher final : public QObject {
+ public:
+  explicit LimitWatcher(QLineEdit& box) : QObject(&box), box_(&box) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    qsizetype offered = 0;
+    if (key->matches(QKeySequence::Paste))
+      offered = QApplication::clipboard()->text().size();
+    else if (!key->text().isEmpty() && key->text().front().isPrint())
+      offered = key->text().size();
+    if (offered == 0) return false;
+    const QString before = box_->text();
+    const qsizetype replaced = box_->selectedText().size();
+    QTimer::singleShot(0, box_, [box = box_, before, replaced, offered] {
+      const QString after = box->text();
+      const qsizetype went_in = after.size() - before.size() + replaced;
+      if (went_in < offered && static_cast<std::size_t>(after.size()) + 1 >= kNameMaxUnits)
+        TellStatus(*box->window(), ToQString(ui::NameFullStatus(ToU16String(after))));
+    });
+    return false;
+  }
+
+ private:
+  QPointer<QLineEdit> box_;
+};
 
 }  // namespace
 
@@ -39,6 +90,34 @@ void DescribeToScreenReaders(QWidget& widget, const ui::ControlDescription& c) {
   widget.setAccessibleName(ToQString(c.accessible_name));
   widget.setAccessibleDescription(ToQString(c.accessible_description));
   if (c.kind == ui::ControlKind::ComboBox && !c.accessible_name.empty()) AddNamingLabel(widget, c);
+}
+
+void SayNameWithColors(QLineEdit& name_box) {
+  const QString own = name_box.accessibleDescription();
+  QObject::connect(&name_box, &QLineEdit::textChanged, &name_box, [&name_box, own](const QString& text) {
+    const std::u16string name = ToU16String(text);
+    name_box.setAccessibleDescription(ui::HoldsColorCode(name) ? ToQString(ui::SpokenName(name)) : own);
+  });
+  name_box.installEventFilter(new LimitWatcher(name_box));
+}
+
+void AddStatusNotice(QWidget& window) {
+  auto* notice = new QWidget(&window);
+  notice->setObjectName(QString::fromLatin1(kStatusNotice));
+  notice->setProperty(kStatusNotice, true);
+  notice->setFocusPolicy(Qt::NoFocus);
+  notice->setGeometry(0, 0, 0, 0);
+  notice->hide();
+  QAccessible::installFactory(&NoticeRoleFactory);
+}
+
+void TellStatus(QWidget& window, const QString& status) {
+  auto* notice = window.findChild<QWidget*>(QString::fromLatin1(kStatusNotice), Qt::FindDirectChildrenOnly);
+  if (notice == nullptr || status.isEmpty()) return;
+  // Shown anew for each status, the same as the last one too.
+  notice->hide();
+  notice->setAccessibleName(status);
+  notice->show();
 }
 
 }  // namespace kestrune::qt

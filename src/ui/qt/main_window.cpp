@@ -22,6 +22,7 @@
 #include "ui/qt/name_controls.h"
 #include "ui/qt/text.h"
 #include "ui/shell_rules.h"
+#include "ui/spoken_text.h"
 #include "ui/twips.h"
 
 namespace kestrune::qt {
@@ -71,6 +72,8 @@ MainWindow::MainWindow(kestrune::Clipboard& clipboard, QWidget* parent)
   chooser_ = qobject_cast<QComboBox*>(Control(ControlId::ColorChooser));
   if (name_box_ == nullptr || chooser_ == nullptr)
     throw std::logic_error("the window's description lacks the name box or the chooser");
+  SayNameWithColors(*name_box_);
+  AddStatusNotice(*this);
   for (const auto& c : form.controls) {
     if (c.click == ui::ClickAction::None) continue;
     auto* button = qobject_cast<QPushButton*>(Control(c.id));
@@ -133,14 +136,20 @@ bool MainWindow::event(QEvent* event) {
 
 void MainWindow::RunClick(ui::ClickAction action) {
   // A failed step leaves the name as it was; the user is told and goes on.
+  // One that ran through tells its outcome, where the focus is.
+  std::u16string status;
   ui::RunReportingFailure(
       ui::kAfterFailedOperation,
       [&] {
         ColorChooser chooser(*chooser_);
         NameBox name_box(*name_box_);
+        const std::u16string chooser_text = chooser.ReadChooserText();
+        const std::u16string before = name_box.ReadName();
         ui::RunClickAction(action, {chooser, name_box, clipboard_});
+        status = ui::StatusAfterClick(action, chooser_text, before, name_box.ReadName());
       },
       [this](const std::string& text) { ShowError(this, text); });
+  TellStatus(*this, ToQString(status));
 }
 
 }  // namespace kestrune::qt

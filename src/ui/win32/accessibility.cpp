@@ -2,12 +2,15 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "ui/failure_report.h"
+#include "ui/spoken_text.h"
 #include "ui/win32/error_report.h"
 #include "ui/win32/system_error.h"
+#include "ui/win32/system_functions.h"
 #include "ui/win32/text.h"
 
 namespace kestrune::win32 {
@@ -60,7 +63,89 @@ void PlaceLabelBefore(HWND target, const ui::ControlDescription& c, HINSTANCE in
     FailFor("Could not place the label naming the control ", c);
 }
 
+// What the headers, set to Windows XP, do not name: the live region's change
+// event (Windows 8), and UI Automation's notification of a finished action,
+// the latest of which a reader says.
+constexpr DWORD kLiveRegionChanged = 0x8019;
+constexpr int kActionCompleted = 2;
+constexpr int kMostRecent = 3;
+
+bool IsWindows8OrLater() {
+  OSVERSIONINFOEXW version{};
+  version.dwOSVersionInfoSize = sizeof version;
+  version.dwMajorVersion = 6;
+  version.dwMinorVersion = 2;
+  const ULONGLONG mask = VerSetConditionMask(VerSetConditionMask(0, VER_MAJORVERSION, VER_GREATER_EQUAL),
+                                             VER_MINORVERSION, VER_GREATER_EQUAL);
+  return VerifyVersionInfoW(&version, VER_MAJORVERSION | VER_MINORVERSION, mask) != FALSE;
+}
+
+// A DLL of the system folder, by its full path, never one beside the
+// program; nullptr where this Windows has none.
+HMODULE LoadSystemLibrary(const wchar_t* name) {
+  wchar_t folder[MAX_PATH];
+  const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return nullptr;
+  return LoadLibraryW((std::wstring(folder, length) + L"\\" + name).c_str());
+}
+
+template <typename Function>
+Function Export(const wchar_t* module, const char* name) {
+  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(FindExport(module, name)));
+}
+
+// Raises UI Automation's notification of `text` on the focused control (or
+// `fallback`); false where this Windows has no such notification.
+bool RaiseNotification(HWND fallback, const std::wstring& text) {
+  const wchar_t* const automation = L"uiautomationcore.dll";
+  const auto host = Export<HRESULT(WINAPI*)(HWND, IUnknown**)>(automation, "UiaHostProviderFromHwnd");
+  const auto raise =
+      Export<HRESULT(WINAPI*)(IUnknown*, int, int, BSTR, BSTR)>(automation, "UiaRaiseNotificationEvent");
+  // UI Automation's DLL loads OLE Automation's, whose strings it takes.
+  const auto allocate = Export<BSTR(WINAPI*)(const OLECHAR*)>(L"oleaut32.dll", "SysAllocString");
+  const auto free = Export<void(WINAPI*)(BSTR)>(L"oleaut32.dll", "SysFreeString");
+  if (!host || !raise || !allocate || !free) return false;
+  const HWND focused = GetFocus();
+  ComPtr<IUnknown> provider;
+  if (FAILED(host(focused != nullptr ? focused : fallback, provider.Receive())) || !provider) return false;
+  const BSTR words = allocate(text.c_str());
+  const BSTR activity = allocate(L"Kestrune status");
+  const HRESULT raised = raise(provider.get(), kActionCompleted, kMostRecent, words, activity);
+  free(words);
+  free(activity);
+  return SUCCEEDED(raised);
+}
+
 }  // namespace
+
+StatusTeller::StatusTeller(HWND window, HINSTANCE instance) {
+  // Of no size, it shows nothing; last in z-order, it names no control.
+  region_ = CreateWindowExW(WS_EX_NOPARENTNOTIFY, WC_STATICW, L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0,
+                            0, 0, window, nullptr, instance, nullptr);
+  if (region_ == nullptr) ThrowLastError("Could not create the live region for screen readers");
+  SetWindowPos(region_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
+}
+
+StatusTeller::~StatusTeller() {
+  if (automation_ != nullptr) FreeLibrary(automation_);
+}
+
+void StatusTeller::Tell(std::u16string_view status) noexcept {
+  if (status.empty()) return;
+  try {
+    if (!looked_up_) {
+      looked_up_ = true;
+      automation_ = LoadSystemLibrary(L"uiautomationcore.dll");
+    }
+    const std::wstring text = ToWide(status);
+    if (automation_ != nullptr && RaiseNotification(GetParent(region_), text)) return;
+    // A live region is read by its text, which is its name.
+    SetWindowTextW(region_, text.c_str());
+    if (IsWindows8OrLater()) NotifyWinEvent(kLiveRegionChanged, region_, OBJID_CLIENT, CHILDID_SELF);
+  } catch (...) {
+    // A status not told leaves nothing the user could act on.
+  }
+}
 
 void AddNamingLabel(ControlWindows controls, ui::ControlId id, HINSTANCE instance) {
   const auto& c = ui::Describe(id);
@@ -121,6 +206,22 @@ void AccessibleNames::Annotate(ControlWindows controls) {
     // Half a set of names would be worse than none.
     Clear();
     throw;
+  }
+}
+
+void AccessibleNames::DescribeName(HWND box, std::u16string_view name) noexcept {
+  if (!services_) return;
+  try {
+    const MSAAPROPID description = PROPID_ACC_DESCRIPTION;
+    const HRESULT result = ui::HoldsColorCode(name)
+                               ? services_->SetHwndPropStr(box, kClientObject, CHILDID_SELF, description,
+                                                           ToWide(ui::SpokenName(name)).c_str())
+                               : services_->ClearHwndProps(box, kClientObject, CHILDID_SELF, &description, 1);
+    if (FAILED(result)) return;
+    if (std::find(annotated_.begin(), annotated_.end(), box) == annotated_.end()) annotated_.push_back(box);
+    if (GetFocus() != box) NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, box, OBJID_CLIENT, CHILDID_SELF);
+  } catch (...) {
+    // The name stays as it was described.
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -49,6 +50,13 @@ class AccessibleNames {
   AccessibleNames& operator=(const AccessibleNames&) = delete;
   ~AccessibleNames();
 
+  // Describes the name box `box` as its name `name` is said, each colour
+  // code as its colour's label, where it holds a code (no description where
+  // it holds none); a screen reader that keeps descriptions is told of the
+  // change unless the box has the focus, where it would be said at every
+  // key. Nothing where the system keeps no annotations (Wine).
+  void DescribeName(HWND box, std::u16string_view name) noexcept;
+
  private:
   void Annotate(ControlWindows controls);
   void Clear() noexcept;
@@ -56,6 +64,29 @@ class AccessibleNames {
   ComApartment apartment_;
   ComPtr<IAccPropServices> services_;
   std::vector<HWND> annotated_;
+};
+
+// Tells screen readers a status without moving the focus: a UI Automation
+// notification where Windows has them (10 version 1709 and later), else the
+// text of a live region of no size that shows nothing, and on Windows 8 and
+// later the live region's change event. Windows XP gets the text only,
+// which a reader may find but is not told of.
+class StatusTeller {
+ public:
+  // The live region, a label of the main window `window`; throws
+  // PlatformError.
+  StatusTeller(HWND window, HINSTANCE instance);
+  StatusTeller(const StatusTeller&) = delete;
+  StatusTeller& operator=(const StatusTeller&) = delete;
+  ~StatusTeller();
+
+  void Tell(std::u16string_view status) noexcept;
+  HWND live_region() const { return region_; }
+
+ private:
+  HWND region_ = nullptr;
+  HMODULE automation_ = nullptr;  // UI Automation's DLL, loaded at the first status
+  bool looked_up_ = false;
 };
 
 // Both of the above for the window's controls (the labels but the one of

@@ -7,6 +7,7 @@
 #include "ui/click_actions.h"
 #include "ui/failure_report.h"
 #include "ui/shell_rules.h"
+#include "ui/spoken_text.h"
 #include "ui/twips.h"
 #include "ui/win32/accessibility.h"
 #include "ui/win32/clipboard.h"
@@ -132,15 +133,44 @@ void MainWindow::KeepDpiResources(DpiResources resources) {
 
 void MainWindow::RunClick(ui::ClickAction action) {
   // A failed step leaves the name as it was; the user is told and goes on.
+  // One that ran through tells its outcome.
+  std::u16string status;
   ui::RunReportingFailure(
       ui::kAfterFailedOperation,
       [&] {
         ColorChooser chooser(Control(ControlId::ColorChooser));
         NameBox name_box(Control(ControlId::NameBox));
         Clipboard clipboard(window_);
+        const std::u16string chooser_text = chooser.ReadChooserText();
+        const std::u16string before = name_box.ReadName();
         ui::RunClickAction(action, {chooser, name_box, clipboard});
+        status = ui::StatusAfterClick(action, chooser_text, before, name_box.ReadName());
       },
       [this](const std::string& text) { ShowError(window_, text); });
+  TellStatus(status);
+}
+
+void MainWindow::OnNameBoxNotice(int code) {
+  if (code != EN_CHANGE && code != EN_MAXTEXT) return;
+  try {
+    const std::u16string name = ReadWindowText(Control(ControlId::NameBox));
+    if (code == EN_MAXTEXT)
+      TellStatus(ui::NameFullStatus(name));
+    else if (accessible_names_)
+      accessible_names_->DescribeName(Control(ControlId::NameBox), name);
+  } catch (...) {
+    // Nothing for screen readers this time; the name box is as it was.
+  }
+}
+
+void MainWindow::TellStatus(std::u16string_view status) {
+  if (status.empty()) return;
+  try {
+    if (!status_) status_ = std::make_unique<StatusTeller>(window_, instance_);
+    status_->Tell(status);
+  } catch (...) {
+    // A status not told leaves nothing the user could act on.
+  }
 }
 
 void MainWindow::FollowSystemColors() {
@@ -172,6 +202,7 @@ bool MainWindow::GuardedDrawing(Work&& work) noexcept {
 void MainWindow::OnCommand(int id, int code) {
   // Enter and Escape arrive as IDOK and IDCANCEL; no control uses those ids,
   // so they fall through here and click nothing.
+  if (id == CommandId(ControlId::NameBox)) OnNameBoxNotice(code);
   if (code != BN_CLICKED) return;
   for (const auto& c : ui::MainForm().controls)
     if (id == CommandId(c.id)) RunClick(c.click);
@@ -261,6 +292,7 @@ void MainWindow::OnEnable(bool enabled) {
 void MainWindow::OnDestroy() {
   // The controls still stand: their annotations go before they do.
   accessible_names_.reset();
+  status_.reset();
   // Closing the window ends the program.
   if (!closing_from_destructor_) PostQuitMessage(0);
 }

@@ -23,6 +23,7 @@
 namespace kestrune::win32 {
 
 class AccessibleNames;
+class StatusTeller;
 
 class MainWindow {
  public:
@@ -71,6 +72,11 @@ class MainWindow {
   void OnDestroy();
 
   void RunClick(ui::ClickAction action);
+  // What the name box tells: the name as it is said, once it changed; the
+  // name full, when typing stopped at the limit.
+  void OnNameBoxNotice(int code);
+  // Tells screen readers `status`, through the live region made at the first.
+  void TellStatus(std::u16string_view status);
   // Names the controls for screen readers, but for the one the focus lands
   // on first, which is named before the window is shown. Done once, when
   // the shown window has been painted and nothing else waits, or before the
@@ -117,6 +123,7 @@ class MainWindow {
   enum class Naming { NotStarted, Pending, Done };
   Naming naming_ = Naming::NotStarted;
   std::unique_ptr<AccessibleNames> accessible_names_;
+  std::unique_ptr<StatusTeller> status_;
   LaterReport later_report_;
 };
 

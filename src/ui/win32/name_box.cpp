@@ -84,9 +84,19 @@ LRESULT ReplaceSelection(HWND edit, std::u16string_view inserted, WPARAM can_und
   std::u16string head = text.substr(0, start);
   head += inserted;
   const std::size_t fitting = ui::HeadThatFits(head, std::u16string_view(text).substr(end)).size();
-  if (fitting <= start) return 0;
-  head.resize(fitting);
-  return Default(edit, EM_REPLACESEL, can_undo, Param(head.c_str() + start));
+  // As the edit control does when typing meets the limit, the parent hears
+  // afterwards that not all of it went in (screen readers are told the name
+  // is full).
+  const bool cut = fitting < head.size();
+  LRESULT result = 0;
+  if (fitting > start) {
+    head.resize(fitting);
+    result = Default(edit, EM_REPLACESEL, can_undo, Param(head.c_str() + start));
+  }
+  if (cut)
+    SendMessageW(GetParent(edit), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(edit), EN_MAXTEXT),
+                 reinterpret_cast<LPARAM>(edit));
+  return result;
 }
 
 // A replacement from outside: an empty one deletes the selection; any other

@@ -317,9 +317,15 @@ class MainWindowTest : public QObject {
   void controlsStackAsDescribedInsideTheirFrames() {
     // Qt keeps a widget's children bottom first.
     QList<QWidget*> top_level = window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    // Above them the notice that tells screen readers a status: of no
+    // size, it shows nothing and takes no focus.
+    auto* notice = window_->findChild<QWidget*>(QStringLiteral("kestruneStatusNotice"));
+    QVERIFY(notice != nullptr);
+    QCOMPARE(notice->size(), QSize(0, 0));
+    QCOMPARE(notice->focusPolicy(), Qt::NoFocus);
     const QList<QWidget*> bottom_first{Get(ControlId::ReleaseLabel), Get(ControlId::NameFrame),
                                        Get(ControlId::ChooserFrame), Get(ControlId::LegendFrame),
-                                       Get(ControlId::ReadMeFrame)};
+                                       Get(ControlId::ReadMeFrame), notice};
     QCOMPARE(top_level, bottom_first);
     QCOMPARE(Get(ControlId::NameBox)->parentWidget(), Get(ControlId::NameFrame));
     QCOMPARE(Get(ControlId::CopyNameButton)->parentWidget(), Get(ControlId::NameFrame));

@@ -68,17 +68,29 @@ class MainWindowTest(PageTest):
 
     def test_tab_follows_the_description_and_skips_the_read_me(self):
         b = self.browser
-        order = [b.focused()]
+        # Whether the page kept the last key from the browser.
+        b.js("addEventListener('keydown', (e) => { window.keptKey = e.defaultPrevented; })")
+        order, kept = [b.focused()], []
         for _ in range(4):
             b.press(Keys.TAB)
             order.append(b.focused())
-        # Round the window's ring, as on the desktop.
-        self.assertEqual(order, ["Text1", "Combo1", "Command1", "Command2", "Text1"])
-        back = []
-        for _ in range(4):
+            kept.append(b.js("return window.keptKey"))
+        # In the window's order; then out of the page, as on any page: the
+        # browser's own Tab, past the controls.
+        self.assertEqual(order[:4], ["Text1", "Combo1", "Command1", "Command2"])
+        self.assertNotIn(order[4], order[:4], "Tab from Copy Name leaves the page's controls")
+        self.assertEqual(kept, [True, True, True, False])
+        b.js("document.getElementById('Command2').focus()")
+        back, kept = [], []
+        for _ in range(3):
             b.press_with(Keys.SHIFT, Keys.TAB)
             back.append(b.focused())
-        self.assertEqual(back, ["Command2", "Command1", "Combo1", "Text1"])
+            kept.append(b.js("return window.keptKey"))
+        self.assertEqual(back, ["Command1", "Combo1", "Text1"])
+        b.press_with(Keys.SHIFT, Keys.TAB)
+        kept.append(b.js("return window.keptKey"))
+        self.assertNotEqual(b.focused(), "Command2", "Shift+Tab from the name box goes round no ring")
+        self.assertEqual(kept, [True, True, True, False], "Shift+Tab from the name box is the browser's")
         # The read-me box takes no focus, by Tab or by the mouse.
         b.actions().move_to_element(b.element("Text2")).click().perform()
         self.assertNotEqual(b.focused(), "Text2")

@@ -555,3 +555,157 @@ TEST(AccessibleNames, AServiceThatKeepsNothingIsNoFaultButAnyOtherRefusalIs) {
 
 }  // namespace
 }  // namespace kestrune::win32::testing
+
+namespace kestrune::win32::testing {
+namespace {
+
+// The events a screen reader hooks to hear a status, from outside the
+// program: each live region change and each description change, with what
+// the object of the event says at that moment.
+class StatusEvents {
+ public:
+  StatusEvents() {
+    hook_ = SetWinEventHook(EVENT_OBJECT_DESCRIPTIONCHANGE, kLiveRegionChanged, nullptr, &OnEvent,
+                            GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    heard_ = this;
+  }
+  StatusEvents(const StatusEvents&) = delete;
+  StatusEvents& operator=(const StatusEvents&) = delete;
+  ~StatusEvents() {
+    UnhookWinEvent(hook_);
+    heard_ = nullptr;
+  }
+  bool hooked() const { return hook_ != nullptr; }
+
+  struct Event {
+    DWORD kind;
+    HWND window;
+    std::wstring name;
+  };
+  // The events since the last call.
+  std::vector<Event> Take() { return std::exchange(events_, {}); }
+
+  static constexpr DWORD kLiveRegionChanged = 0x8019;
+
+ private:
+  static void CALLBACK OnEvent(HWINEVENTHOOK, DWORD kind, HWND window, LONG object, LONG child, DWORD,
+                               DWORD) {
+    if (heard_ == nullptr || (kind != kLiveRegionChanged && kind != EVENT_OBJECT_DESCRIPTIONCHANGE)) return;
+    ComPtr<IAccessible> accessible;
+    VARIANT child_id{};
+    std::wstring name;
+    if (SUCCEEDED(AccessibleObjectFromEvent(window, static_cast<DWORD>(object), static_cast<DWORD>(child),
+                                            accessible.Receive(), &child_id)))
+      name = Read(*accessible.get(), child_id).name;
+    heard_->events_.push_back({kind, window, name});
+  }
+
+  static inline StatusEvents* heard_ = nullptr;
+  HWINEVENTHOOK hook_ = nullptr;
+  std::vector<Event> events_;
+};
+
+class StatusTest : public MainWindowTest {
+ protected:
+  ComApartment apartment_;
+
+  void SetChooser(const wchar_t* label) {
+    SetWindowTextW(Get(ControlId::ColorChooser), label);
+    Pump(20);
+  }
+  // Presses `key` on the control `id`, focused first, and returns the live
+  // region changes it raised: the names they carry.
+  std::vector<std::wstring> StatusesAfter(ControlId id, WORD key) {
+    SetFocus(Get(id));
+    Pump(50);
+    events_.Take();
+    PressKey(key);
+    Pump(100);
+    std::vector<std::wstring> told;
+    for (const auto& event : events_.Take())
+      if (event.kind == StatusEvents::kLiveRegionChanged) told.push_back(event.name);
+    EXPECT_EQ(GetFocus(), Get(id)) << "the focus stays where it was";
+    return told;
+  }
+
+  StatusEvents events_;
+};
+
+TEST_F(StatusTest, AddCopyNameAndTheLimitAreToldThroughTheLiveRegion) {
+  ASSERT_TRUE(events_.hooked());
+  SetFocus(Get(ControlId::NameBox));
+  TypeText(L"Bob");
+  struct Case {
+    const wchar_t* chooser;
+    ControlId control;
+    const wchar_t* status;
+  };
+  const Case cases[] = {
+      {L"02. Bright Red", ControlId::AddButton, L"Added 02. Bright Red: 4 of 15 units used."},
+      {L"02. Bright Red", ControlId::CopyNameButton, L"Name copied."},
+      // The same again is told again.
+      {L"02. Bright Red", ControlId::CopyNameButton, L"Name copied."},
+      {L"09. Grey", ControlId::AddButton, L"Nothing added: 09. Grey has no code."},
+      {L"02. bright red", ControlId::AddButton,
+       L"Nothing added: \"02. bright red\" is not one of the color labels."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Narrow(c.status));
+    SetChooser(c.chooser);
+    EXPECT_EQ(StatusesAfter(c.control, VK_SPACE), std::vector<std::wstring>{c.status});
+  }
+  // Typing stops at 15 units: Bob, the code and eleven letters fill it.
+  SetFocus(Get(ControlId::NameBox));
+  SendMessageW(Get(ControlId::NameBox), EM_SETSEL, 4, 4);
+  TypeText(L"abcdefghijk");
+  EXPECT_EQ(TextOf(Get(ControlId::NameBox)).size(), 15u);
+  EXPECT_EQ(StatusesAfter(ControlId::NameBox, 'X'),
+            std::vector<std::wstring>{L"The name is full: 15 of 15 units used."});
+  // A paste that does not go in whole at the limit: one letter of three.
+  SetWindowTextW(Get(ControlId::NameBox), L"abcdefghijklmn");
+  SetClipboardText(L"xyz");
+  SetFocus(Get(ControlId::NameBox));
+  SendMessageW(Get(ControlId::NameBox), EM_SETSEL, 14, 14);
+  Pump(50);
+  events_.Take();
+  PressWithControl('V');
+  EXPECT_EQ(TextOf(Get(ControlId::NameBox)), L"abcdefghijklmnx");
+  std::vector<std::wstring> told;
+  for (const auto& event : events_.Take())
+    if (event.kind == StatusEvents::kLiveRegionChanged) told.push_back(event.name);
+  EXPECT_EQ(told, std::vector<std::wstring>{L"The name is full: 15 of 15 units used."})
+      << "a paste cut at the limit";
+  // Nothing of it shows: the live region has no size.
+  RECT region{};
+  bool found = false;
+  for (HWND child = GetWindow(window_->handle(), GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT))
+    if (TextOf(child) == L"The name is full: 15 of 15 units used.") {
+      GetWindowRect(child, &region);
+      found = true;
+    }
+  ASSERT_TRUE(found) << "the live region holds the last status";
+  EXPECT_TRUE(IsRectEmpty(&region));
+}
+
+TEST(AccessibleNames, DescribesTheNameBoxAsTheNameIsSaid) {
+  ComApartment apartment;
+  const auto windows = StandInWindows();
+  const auto service = NewService();
+  AccessibleNames names(windows, Share(service));
+  const std::size_t given = service->set.size();
+  names.DescribeName(StandIn(ControlId::NameBox), u"Bob\x02");
+  names.DescribeName(StandIn(ControlId::NameBox), u"Bob");
+  ASSERT_EQ(service->set.size(), given + 1);
+  EXPECT_EQ(service->set.back(),
+            (RecordingService::Set{StandIn(ControlId::NameBox), kClient, CHILDID_SELF, PROPID_ACC_DESCRIPTION,
+                                   L"Bob, then 02. Bright Red"}));
+  // A name without a code says itself: its description goes.
+  ASSERT_FALSE(service->cleared.empty());
+  EXPECT_EQ(service->cleared.back(),
+            (RecordingService::Cleared{
+                StandIn(ControlId::NameBox), kClient, CHILDID_SELF, {PROPID_ACC_DESCRIPTION}}));
+}
+
+}  // namespace
+}  // namespace kestrune::win32::testing

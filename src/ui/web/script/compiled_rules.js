@@ -35,6 +35,19 @@ export function CompiledRules(module) {
       module._free(out);
     }
   }
+  // The text a rule writes into a UTF-16 buffer, given the texts it reads:
+  // asked again with a buffer as large as it said, when that was too small.
+  function textOut(texts, call) {
+    let capacity = 256;
+    for (;;) {
+      const result = withTexts(texts, capacity, (places, out) => {
+        const length = call(places, out, capacity);
+        return length <= capacity ? read(out, length) : length;
+      });
+      if (typeof result === "string") return result;
+      capacity = result;
+    }
+  }
   const nameUnits = module._NameMaxUnits();
   return {
     chooserRow: (text) => withTexts([text], 0, ([t]) => module._ChooserRow(t, text.length)),
@@ -73,6 +86,16 @@ export function CompiledRules(module) {
         }
       });
     },
+    // The name as a screen reader is to say it, each code as its colour's
+    // label; "" when it holds no code.
+    spokenName: (name) => textOut([name], ([n], out, capacity) => module._SpokenNameText(n, name.length, out, capacity)),
+    // What the click on `control` did, as a status message.
+    clickStatus: (control, chooser, before, after) =>
+      textOut([chooser, before, after], ([c, b, a], out, capacity) =>
+        module._ClickStatusText(control, c, chooser.length, b, before.length, a, after.length, out, capacity)),
+    // Told when typing or a paste stops at the limit.
+    nameFullStatus: (name) =>
+      textOut([name], ([n], out, capacity) => module._NameFullStatusText(n, name.length, out, capacity)),
     wordStart: (text, caret) => withTexts([text], 0, ([t]) => module._WordStart(t, text.length, caret)),
     nextTabStop: (control, backwards) => module._NextTabStopFrom(control, backwards ? 1 : 0),
     // The legend's size in device pixels as a screen of `ratio` device

@@ -1,11 +1,25 @@
 // Telling the user of a failure: a message in the page, with the focus in
-// it until it is closed, and then back where it was.
+// it until it is closed, and then back where it was. Screen readers hear it
+// when it opens, as a dialog that alerts (role, title, message): it is
+// opened with show(), not showModal(), which takes the rest of the page out
+// of the accessibility tree before the focus moves, so that Orca in Firefox
+// loses its place and says only "OK push button". The window is made inert
+// instead, once the message stands, which keeps the message modal: nothing
+// behind it takes a click, a key or the focus until it is closed (OK or
+// Escape, as a modal one).
 export function ErrorReport(dialog) {
   const text = dialog.querySelector("#message-text");
   const ok = dialog.querySelector("#message-ok");
+  const behind = document.getElementById("window");
   let returnTo = null;
   ok.addEventListener("click", () => dialog.close());
+  dialog.addEventListener("keydown", (event) => {
+    if (event.key !== "Escape") return;
+    event.preventDefault();
+    dialog.close();
+  });
   dialog.addEventListener("close", () => {
+    if (behind) behind.inert = false;
     if (returnTo) returnTo.focus();
     returnTo = null;
   });
@@ -22,8 +36,9 @@ export function ErrorReport(dialog) {
       text.textContent = message;
       if (dialog.open) return;
       returnTo = document.activeElement;
-      dialog.showModal();
+      dialog.show();
       ok.focus();
+      if (behind) behind.inert = true;
     },
   };
 }

@@ -1,3 +1,4 @@
+import { ScreenReaderText } from "./accessibility.js";
 import { Chooser } from "./color_chooser.js";
 import { ErrorReport } from "./error_report.js";
 import { ShowLegend } from "./legend.js";
@@ -24,7 +25,8 @@ function Start() {
   performance.mark("legend-drawn");
   const nameBox = NameBox(byRole("NameBox"), rules);
   const chooser = Chooser(byRole("ColorChooser"), rules);
-  MainWindow(document.getElementById("client"), rules, nameBox, chooser, report);
+  const speech = ScreenReaderText(byRole("NameBox"), document.getElementById("status"), rules);
+  MainWindow(document.getElementById("client"), rules, nameBox, chooser, report, speech);
   performance.mark("controls-connected");
 }
 // A browser without WebAssembly gets the page's sentence saying so; any
