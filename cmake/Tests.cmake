@@ -22,7 +22,8 @@
 #   kestrune_test(COMMAND NAME COMMAND... [DISPLAY] [ENVIRONMENT VAR=VALUE...]
 #                 [TIMEOUT SECONDS] [PROPERTIES NAME VALUE...])
 #     A script or a program run as one test; DISPLAY labels one that needs
-#     the test command's X display.
+#     the test command's X display. It is told where the program printing
+#     the controls' places is (tests/ui/control_places.sh).
 #
 # The timeouts by kind, in seconds: a GoogleTest test 30 (60 under Wine,
 # most of it Wine's start), a Qt Test program 60, a Qt test function 30, a
@@ -109,6 +110,14 @@ function(kestrune_test kind name)
     endif()
     add_test(NAME ${name} COMMAND ${arg_UNPARSED_ARGUMENTS})
     set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT} ${arg_PROPERTIES})
+    # Where the controls stand, for a script that clicks them
+    # (tests/ui/control_places.sh).
+    if(TARGET control_places)
+      list(APPEND arg_ENVIRONMENT KESTRUNE_CONTROL_PLACES=$<TARGET_FILE:control_places>)
+      if(CMAKE_CROSSCOMPILING_EMULATOR)
+        list(APPEND arg_ENVIRONMENT KESTRUNE_CONTROL_PLACES_RUNNER=${CMAKE_CROSSCOMPILING_EMULATOR})
+      endif()
+    endif()
     if(arg_ENVIRONMENT)
       set_tests_properties(${name} PROPERTIES ENVIRONMENT "${arg_ENVIRONMENT}")
     endif()

@@ -57,9 +57,9 @@ prepare_wine_prefix() {
 
 # prepare_wine_prefix started now, on its own, while the caller goes on (a
 # build): WINEPREFIX is exported at once; the prefix is made, and Wine
-# started in it once with its server kept up (stop_desktop ends it), so
-# that the programs run there start quicker, by the time
-# wait_for_wine_prefix returns. Its output goes to
+# started in it once, so that the first program run there starts quicker,
+# by the time wait_for_wine_prefix returns. (Its server is not kept up:
+# the tests that change the prefix wait for the server to end.) Its output goes to
 # the file $2.
 start_wine_prefix() {
   local version=${1:-} log=$2
@@ -72,7 +72,7 @@ start_wine_prefix() {
       copy_wine_prefix "$(cached_wine_prefix "$version")" "$WINEPREFIX"
     else
       make_wine_prefix "$WINEPREFIX" "$version"
-    fi && wineserver --persistent && wine cmd.exe /c exit
+    fi && wine cmd.exe /c exit
   ) >"$log" 2>&1 </dev/null &
   KESTRUNE_WINE_PREFIX_MAKER=$!
 }
