@@ -24,6 +24,7 @@ wayland=no
 build=${1:?usage: startup.sh [--wayland] BUILD_DIR [RUNS]}
 runs=${2:-61}
 [[ "$runs" =~ ^[0-9]+$ ]] && ((runs >= 15)) || { echo "usage: startup.sh BUILD_DIR [RUNS], RUNS at least 15" >&2; exit 2; }
+cmake -D KESTRUNE_BUILD_BENCH=ON "$build" >/dev/null
 cmake --build "$build" --target bare_qt_window qt_peer_window qt_program_probe -j"${KESTRUNE_JOBS:-$(nproc)}" >/dev/null
 bench=$build/bench/qt
 

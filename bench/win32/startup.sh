@@ -29,6 +29,7 @@ runs=${1:-61}
 ensure_packages "${WINDOWS_PACKAGES[@]}" "${DESKTOP_TEST_PACKAGES[@]}" cmake
 build=$root/build/win32
 configure_preset "$root" windows >/dev/null
+cmake -D KESTRUNE_BUILD_BENCH=ON "$build" >/dev/null
 (cd "$root" && cmake --build --preset windows -j"${KESTRUNE_JOBS:-$(nproc)}") >/dev/null
 bench=$build/bench/win32
 

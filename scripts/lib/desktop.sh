@@ -55,6 +55,30 @@ prepare_wine_prefix() {
   fi
 }
 
+# prepare_wine_prefix started now, on its own, while the caller goes on (a
+# build): WINEPREFIX is exported at once; the prefix is made, and Wine
+# started in it once, so that the first program run there starts quicker,
+# by the time wait_for_wine_prefix returns. (Its server is not kept up:
+# the tests that change the prefix wait for the server to end.) Its output goes to
+# the file $2.
+start_wine_prefix() {
+  local version=${1:-} log=$2
+  export WINEPREFIX
+  WINEPREFIX=$(mktemp -d -p "${TMPDIR:-/tmp}" kestrune-wine.XXXXXX) || return
+  export WINEDEBUG=-all
+  export WINEDLLOVERRIDES="mscoree,mshtml="
+  (
+    if [ -n "${KESTRUNE_WINE_PREFIX_CACHE:-}" ]; then
+      copy_wine_prefix "$(cached_wine_prefix "$version")" "$WINEPREFIX"
+    else
+      make_wine_prefix "$WINEPREFIX" "$version"
+    fi && wine cmd.exe /c exit
+  ) >"$log" 2>&1 </dev/null &
+  KESTRUNE_WINE_PREFIX_MAKER=$!
+}
+# Waits for the prefix that start_wine_prefix began; fails as it failed.
+wait_for_wine_prefix() { wait "$KESTRUNE_WINE_PREFIX_MAKER"; }
+
 # make_wine_prefix FOLDER [VERSION]: a new prefix in FOLDER.
 make_wine_prefix() {
   WINEPREFIX=$1 wineboot --init >/dev/null 2>&1 || return

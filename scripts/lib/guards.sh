@@ -5,18 +5,15 @@
 # The X tests need the virtual display that scripts/test starts, and clang
 # (FUZZ_PACKAGES) is installed by scripts/test's one question.
 
-# Usage: run_guards ROOT JOBS
+# Usage: run_guards ROOT JOBS (with scripts/lib/presets.sh sourced)
 run_guards() {
   local root=$1 jobs=$2
-  cmake -S "$root" -B "$root/build/fuzz" -DCMAKE_CXX_COMPILER=clang++ -DKESTRUNE_FUZZ=ON -DKESTRUNE_WERROR=ON \
-    >/dev/null
-  cmake --build "$root/build/fuzz" -j"$jobs"
+  configure_preset "$root" fuzz >/dev/null
+  (cd "$root" && cmake --build --preset fuzz -j"$jobs")
   bash "$root/tests/fuzz/run_fuzzers.sh" "$root/build/fuzz" "${KESTRUNE_FUZZ_SECONDS:-5}"
 
-  # Few optimisations and line tables: it builds in half the time, and a
-  # report names the lines.
-  cmake -S "$root" -B "$root/build/sanitize" -DKESTRUNE_SANITIZE=ON -DKESTRUNE_WERROR=ON \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" >/dev/null
-  cmake --build "$root/build/sanitize" -j"$jobs"
-  UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir "$root/build/sanitize" --output-on-failure -j"$jobs"
+  # The sanitizers' tree (CMakePresets.json): few optimisations and line
+  # tables, so that it builds in half the time and a report names the lines.
+  configure_preset "$root" sanitize >/dev/null
+  (cd "$root" && cmake --build --preset sanitize -j"$jobs" && ctest --preset sanitize -j"$jobs")
 }

@@ -10,7 +10,7 @@ namespace {
 // return cannot travel safely inside one line of a configuration file. Those
 // three are the only codes no other colour uses, so grey has no code of its
 // own and adds nothing (see the README).
-constexpr std::array<ColorEntry, 30> kRows{{
+constexpr std::array<ColorEntry, kColorCount> kRows{{
     {1, u"01. Bright White", u"\u0001", {255, 255, 255}},
     {2, u"02. Bright Red", u"\u0002", {255, 0, 0}},
     {3, u"03. Bright Green", u"\u0003", {0, 255, 0}},
@@ -43,9 +43,18 @@ constexpr std::array<ColorEntry, 30> kRows{{
     {30, u"30. Orange", u"\u001F", {255, 128, 32}},
 }};
 
+// A row added without raising kColorCount does not compile (too many
+// initializers); one too few would leave an empty row at the end.
+constexpr bool EachRowAtItsPositionAndLabelled() {
+  for (std::size_t i = 0; i < kRows.size(); ++i)
+    if (kRows[i].position != static_cast<int>(i) + 1 || kRows[i].label.empty()) return false;
+  return true;
+}
+static_assert(EachRowAtItsPositionAndLabelled(), "kColorCount must be the number of rows, numbered 1, 2, ...");
+
 }  // namespace
 
-std::span<const ColorEntry> ColorTable() {
+std::span<const ColorEntry, kColorCount> ColorTable() {
   return kRows;
 }
 

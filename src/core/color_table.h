@@ -2,6 +2,7 @@
 // written into the name, and the swatch colour the legend draws.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -22,8 +23,12 @@ struct ColorEntry {
   Rgb swatch;
 };
 
+// How many rows the table has: what the legend's height and the window's
+// sizes that follow from it are computed from.
+inline constexpr std::size_t kColorCount = 30;
+
 // All rows in position order.
-std::span<const ColorEntry> ColorTable();
+std::span<const ColorEntry, kColorCount> ColorTable();
 
 // The row whose label equals `text` exactly (no trimming, case-sensitive,
 // whole string), or nullptr.

@@ -1,12 +1,14 @@
 // Pictures held in memory: rows top first, each row left to right. Writing
-// outside the picture is ignored, so drawing code may run over the edges and
-// be clipped. The program's pictures are 24-bit (Image); the icon is drawn
-// with an alpha channel (RgbaImage).
+// outside the picture fails: drawing that runs over an edge (a row more in
+// the colour table, a longer label) is a fault to be told, never a picture
+// cut short without a word. The program's pictures are 24-bit (Image); the
+// icon is drawn with an alpha channel (RgbaImage).
 #pragma once
 
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <vector>
 
 #include "core/checked_size.h"
@@ -22,6 +24,20 @@ struct Rgba {
   std::uint8_t b = 0;
   std::uint8_t a = 0;
   friend constexpr bool operator==(Rgba, Rgba) = default;
+};
+
+// A pixel painted outside its picture, which the error keeps. Its text is
+// fixed: the Windows program file has no room for formatting it.
+class OutsidePictureError : public std::exception {
+ public:
+  OutsidePictureError(int x, int y) : x_(x), y_(y) {}
+  const char* what() const noexcept override;
+  int x() const { return x_; }
+  int y() const { return y_; }
+
+ private:
+  int x_;
+  int y_;
 };
 
 template <typename Pixel>
@@ -42,9 +58,11 @@ struct BasicImage {
     return pixels[Index(x, y)];
   }
 
-  // Paints (x, y); a point outside the picture is left alone.
+  // Paints (x, y); throws OutsidePictureError for a point outside the
+  // picture.
   void Set(int x, int y, Pixel colour) {
-    if (Contains(x, y)) pixels[Index(x, y)] = colour;
+    if (!Contains(x, y)) throw OutsidePictureError(x, y);
+    pixels[Index(x, y)] = colour;
   }
 
  private:

@@ -37,7 +37,8 @@ struct Glyph {
 const Glyph& GlyphFor(char16_t c);
 
 // Draws `text` with its first glyph's left edge at x = `left` and its
-// capitals' lowest row at y = `baseline`. Pixels outside `image` are clipped.
+// capitals' lowest row at y = `baseline`. Ink that would fall outside
+// `image` throws OutsidePictureError: a label that does not fit is told.
 void DrawText(Image& image, int left, int baseline, std::u16string_view text, Rgb colour);
 
 }  // namespace kestrune

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/legend_image.h"
 #include "core/name_limit.h"
 
 namespace kestrune::ui {
@@ -24,6 +25,16 @@ constexpr ColorSpec kCaptionText{.kind = ColorSpec::Kind::System, .system = Syst
 using enum ControlId;
 using enum ControlKind;
 
+// The legend's place is its picture's size at the reference resolution, and
+// its frame and the window grow with it: a row more in the colour table
+// makes them taller, with no number here to change.
+constexpr int kTwipsPerPixel = kTwipsPerInch / kReferenceDpi;
+static_assert(kTwipsPerPixel * kReferenceDpi == kTwipsPerInch, "a pixel must be a whole number of twips");
+constexpr TwipsRect kLegendPlace{120, 240, kLegendWidth * kTwipsPerPixel, kLegendHeight * kTwipsPerPixel};
+constexpr int kLegendFrameTop = 120;
+constexpr int kLegendFrameHeight = kLegendPlace.top + kLegendPlace.height + 90;  // 90: the margin below
+constexpr int kClientHeight = kLegendFrameTop + kLegendFrameHeight + 75;
+
 // In stacking order, top first; each control reads as one entry.
 // clang-format off
 constexpr std::array<ControlDescription, kControlCount> kControls{{
@@ -35,10 +46,10 @@ constexpr std::array<ControlDescription, kControlCount> kControls{{
      .font = kArial, .background = Fixed(kWhite), .enabled = false, .multiline = true, .tab_index = 9,
      .accessible_name = u"Read me"},
     {.id = LegendFrame, .name = "Frame4", .kind = Frame, .parent = {},
-     .twips = {5040, 120, 1815, 3975}, .text = u"Colors",
+     .twips = {5040, kLegendFrameTop, 1815, kLegendFrameHeight}, .text = u"Colors",
      .font = kVerdanaBoldItalic, .background = Fixed(kFormGrey), .tab_index = 6},
     {.id = Legend, .name = "Image1", .kind = Picture, .parent = LegendFrame,
-     .twips = {120, 240, 1635, 3645}, .content = Content::ColorLegend,
+     .twips = kLegendPlace, .content = Content::ColorLegend,
      .accessible_name = u"Color legend",
      .accessible_description = u"Lists the 30 colors by label, each beside its swatch"},
     {.id = ChooserFrame, .name = "Frame2", .kind = Frame, .parent = {},
@@ -78,9 +89,17 @@ constexpr bool EachIdAtItsPlace() {
 }
 static_assert(EachIdAtItsPlace(), "the controls must stand in the order of their ids");
 
+// The ReadMe frame ends where the legend's frame ends: when the legend
+// grows, give the frame and its box (ReadMeFrame, ReadMeBox) the same
+// height more.
+constexpr int Bottom(ControlId id) {
+  return kControls[static_cast<std::size_t>(id)].twips.top + kControls[static_cast<std::size_t>(id)].twips.height;
+}
+static_assert(Bottom(ReadMeFrame) == Bottom(LegendFrame), "the two frames must end together");
+
 constexpr FormDescription kMainForm{.title = u"Kestrune [~] Color Name Maker",
                                     .client_width = 6975,
-                                    .client_height = 4170,
+                                    .client_height = kClientHeight,
                                     .background = kFormGrey,
                                     .controls = kControls};
 

@@ -142,19 +142,33 @@ TEST(PixelFont, GlyphsAreSetOnePixelApartAndSpacesWiden) {
   EXPECT_EQ(b->right, gap + GlyphFor(u'l').Width());
 }
 
-TEST(PixelFont, DrawingPastTheEdgesIsClipped) {
+// Ink past any edge is refused rather than cut off; text whose ink just
+// fits is drawn whole.
+TEST(PixelFont, DrawingPastTheEdgesIsRefusedAndTextThatFitsIsDrawn) {
   Image whole(40, 30, kPaper);
   DrawText(whole, 10, 15, u"Wg", kInk);
-  Image part(6, 7, kPaper);
-  DrawText(part, -3, 3, u"Wg", kInk);  // whole is part moved by (13, 12)
-  bool any_ink = false;
-  for (int y = 0; y < part.height; ++y) {
-    for (int x = 0; x < part.width; ++x) {
-      EXPECT_EQ(part.At(x, y), whole.At(x + 13, y + 12)) << x << ',' << y;
-      any_ink = any_ink || part.At(x, y) == kInk;
-    }
+  int left = whole.width, right = -1, top = whole.height, bottom = -1;
+  for (int y = 0; y < whole.height; ++y)
+    for (int x = 0; x < whole.width; ++x)
+      if (whole.At(x, y) == kInk) {
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+  ASSERT_LE(left, right);
+  // The ink's own box, as a picture: it fits exactly.
+  Image part(right - left + 1, bottom - top + 1, kPaper);
+  DrawText(part, 10 - left, 15 - top, u"Wg", kInk);
+  for (int y = 0; y < part.height; ++y)
+    for (int x = 0; x < part.width; ++x) EXPECT_EQ(part.At(x, y), whole.At(x + left, y + top)) << x << ',' << y;
+  // One pixel further in any direction, and one less room.
+  const struct {
+    int dx, dy, dw, dh;
+  } overruns[] = {{-1, 0, 0, 0}, {0, -1, 0, 0}, {0, 0, -1, 0}, {0, 0, 0, -1}};
+  for (const auto& o : overruns) {
+    Image small(part.width + o.dw, part.height + o.dh, kPaper);
+    EXPECT_THROW(DrawText(small, 10 - left + o.dx, 15 - top + o.dy, u"Wg", kInk), OutsidePictureError)
+        << o.dx << ',' << o.dy << ',' << o.dw << ',' << o.dh;
   }
-  EXPECT_TRUE(any_ink);
 }
 
 }  // namespace

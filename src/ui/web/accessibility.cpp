@@ -2,7 +2,7 @@
 // the shared rule: the name as it is said, and the status after a click or
 // at the limit, each written to a buffer of the script's (UTF-16, as much
 // as `capacity` units hold); each returns the whole text's length.
-#include <emscripten/emscripten.h>
+#include "ui/web/exports.h"
 
 #include <cstddef>
 

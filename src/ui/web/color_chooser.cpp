@@ -1,6 +1,6 @@
 // The chooser's rule for the page: which row of its list the text names,
 // by the same exact lookup as Add.
-#include <emscripten/emscripten.h>
+#include "ui/web/exports.h"
 
 #include <cstddef>
 

@@ -1,6 +1,6 @@
 // The words the page shows when the browser refuses the clipboard: the same
 // as the desktop programs' for a failed clipboard, with the browser's reason.
-#include <emscripten/emscripten.h>
+#include "ui/web/exports.h"
 
 #include <cstddef>
 #include <cstring>

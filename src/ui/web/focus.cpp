@@ -1,6 +1,6 @@
 // Where Tab moves the focus in the page: the description's tab order, as in
 // the desktop window.
-#include <emscripten/emscripten.h>
+#include "ui/web/exports.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // The legend picture for the page's canvas: the core's picture as large as
 // its place at the screen's device pixel ratio, each device pixel one of the
 // picture's, as RGBA rows for putImageData.
-#include <emscripten/emscripten.h>
+#include "ui/web/exports.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,11 @@
 // What a click on one of the page's buttons does: the description's action
 // for that control, run by the shared rule over the texts the script read,
 // and where its result goes, which the script follows.
-#include <emscripten/emscripten.h>
+#include "ui/web/exports.h"
 
 #include <cstddef>
+#include <cstring>
+#include <string_view>
 
 #include "ui/click_actions.h"
 #include "ui/form_description.h"
@@ -15,8 +17,10 @@ using namespace kestrune;
 
 namespace {
 
-// Where a click's result goes, as ClickControl tells the script.
+// Where a click's result goes, as ClickControl tells the script, and the
+// name the script knows each place by (ResultPlaceName).
 enum class ResultPlace : int { Nowhere = 0, NameBox = 1, Clipboard = 2 };
+constexpr std::string_view kResultPlaceNames[] = {"", "nameBox", "clipboard"};
 
 }  // namespace
 
@@ -47,4 +51,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE int ClickControl(int control, const char16_t* ch
     *length = web::WriteText(name_view.name(), out, capacity);
   }
   return static_cast<int>(place);
+}
+
+// The name of place `place` as ClickControl returned it ("nameBox",
+// "clipboard"; empty for nowhere or a number that is no place), written
+// as UTF-8 into `out`, as much of it as `capacity` bytes hold; returns its
+// whole length.
+extern "C" EMSCRIPTEN_KEEPALIVE std::size_t ResultPlaceName(int place, char* out, std::size_t capacity) {
+  const std::size_t count = sizeof kResultPlaceNames / sizeof kResultPlaceNames[0];
+  if (place < 0 || static_cast<std::size_t>(place) >= count) return 0;
+  const std::string_view name = kResultPlaceNames[place];
+  std::memcpy(out, name.data(), name.size() < capacity ? name.size() : capacity);
+  return name.size();
 }

@@ -1,6 +1,6 @@
 // The name box's rules for the page: what stays when text goes in, from the
 // keyboard or from outside, and where Ctrl+Backspace starts deleting.
-#include <emscripten/emscripten.h>
+#include "ui/web/exports.h"
 
 #include <cstddef>
 #include <string>

@@ -1,6 +1,7 @@
 # Shared by the tests that drive the Linux program on an X display of their
 # own (Xvfb, Qt's xcb platform).
 source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/lib/desktop.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../control_places.sh"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -32,12 +33,24 @@ stop_program() {
 # The window's controls, clicked as a user would. With no window manager
 # there is no title bar: the client area starts at the window's position
 # (X, Y, set from xdotool getwindowgeometry --shell), and the points are
-# inside the controls, in client pixels.
+# in client pixels, the controls' from the window's description.
 click() { xdotool mousemove $((X + $1)) $((Y + $2)) click "${3:-1}"; }  # x y [button]
-name_box() { click 100 33; }
-chooser() { click 60 75; }
-add() { click 172 74; }
-copy_name() { click 264 58; }
+name_box() {
+  ensure_control_places
+  click $(control_point Text1)
+}
+chooser() {
+  ensure_control_places
+  click $(control_point Combo1)
+}
+add() {
+  ensure_control_places
+  click $(control_point Command1)
+}
+copy_name() {
+  ensure_control_places
+  click $(control_point Command2)
+}
 
 # Standard input as hexadecimal bytes on one line, every byte shown.
 bytes() { od -An -tx1 -v | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'; }

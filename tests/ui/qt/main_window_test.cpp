@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QGroupBox>
 #include <QHash>
 #include <QKeyEvent>
@@ -15,13 +16,16 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "../../core/fake_controls.h"
@@ -217,6 +221,41 @@ struct MessageBoxCatcher {
   }
 };
 
+// Every message box the program opens while a test runs: one that the test
+// does not answer itself within two seconds is closed here and kept, so
+// that a box nobody watches fails the test with its text instead of
+// holding it for ever.
+class UnansweredBoxes {
+ public:
+  UnansweredBoxes() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Look(); });
+    timer_.start(50);
+  }
+  const QStringList& texts() const { return texts_; }
+
+ private:
+  static constexpr int kAnswerWithinMs = 2000;
+
+  void Look() {
+    std::erase_if(open_, [](const auto& box) { return box.first.isNull() || !box.first->isVisible(); });
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(widget);
+      if (box == nullptr || !box->isVisible()) continue;
+      auto known = std::find_if(open_.begin(), open_.end(), [box](const auto& open) { return open.first == box; });
+      if (known == open_.end()) {
+        open_.emplace_back(box, QDeadlineTimer(kAnswerWithinMs));
+      } else if (known->second.hasExpired()) {
+        texts_ << box->text();
+        box->done(QMessageBox::Ok);
+      }
+    }
+  }
+
+  QTimer timer_;
+  std::vector<std::pair<QPointer<QMessageBox>, QDeadlineTimer>> open_;
+  QStringList texts_;
+};
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -235,15 +274,24 @@ class MainWindowTest : public QObject {
   }
 
   Clipboard clipboard_;
+  std::unique_ptr<UnansweredBoxes> unanswered_;
   std::unique_ptr<MainWindow> window_;
 
  private slots:
   void init() {
+    unanswered_ = std::make_unique<UnansweredBoxes>();
     window_ = std::make_unique<MainWindow>(clipboard_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
   }
-  void cleanup() { window_.reset(); }
+  void cleanup() {
+    window_.reset();
+    const QStringList texts = unanswered_->texts();
+    unanswered_.reset();
+    QVERIFY2(texts.isEmpty(), qPrintable(QStringLiteral("the program showed a message box that the test did not "
+                                                        "answer: ") +
+                                         texts.join(QStringLiteral(" | "))));
+  }
 
   void windowHasTitleIconFixedSizeAndBackground() {
     QCOMPARE(window_->windowTitle(), QStringLiteral("Kestrune [~] Color Name Maker"));

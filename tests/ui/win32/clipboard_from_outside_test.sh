@@ -5,17 +5,17 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/desktop_lib.sh"
 start_program "$1"
 
-click_at 100 33                  # the name box
+click_control Text1              # the name box
 xdotool type --delay 50 "Bob"
-click_at 137 75                  # the chooser's arrow: its list opens
+click_control Combo1 -8          # the chooser's arrow: its list opens
 xdotool key --delay 100 Down Return  # the entry below "01. Bright White"
-click_at 172 74                  # Add
-click_at 172 74                  # Add again
-click_at 60 75                   # the chooser's text
+click_control Command1           # Add
+click_control Command1           # Add again
+click_control Combo1             # the chooser's text
 xdotool key ctrl+a
 xdotool type --delay 50 "30. Orange"
-click_at 172 74                  # Add
-click_at 264 58                  # Copy  Name
+click_control Command1           # Add
+click_control Command2           # Copy  Name
 sleep 0.5
 
 got=$(timeout 10 xclip -selection clipboard -o | od -An -tx1 | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
@@ -31,10 +31,10 @@ paste_and_copy() {
   printf "$1" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
   holder=$!
   sleep 0.3
-  click_at 100 33                # the name box
+  click_control Text1            # the name box
   xdotool key ctrl+a ctrl+v
   sleep 0.3
-  click_at 264 58                # Copy  Name
+  click_control Command2         # Copy  Name
   sleep 0.5
   kill "$holder" 2>/dev/null || true
   wait "$holder" 2>/dev/null || true

@@ -2,6 +2,7 @@
 # the display and Wine prefix the test command prepared.
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/../control_places.sh"
 
 [ -n "${DISPLAY:-}" ] || fail "no DISPLAY: run these tests through scripts/test"
 
@@ -36,6 +37,12 @@ CLEANUP_FILES=() CLEANUP_COMMANDS=()
 click_at() {
   xdotool mousemove "$((X + $1))" "$((Y + $2))" click 1
   sleep 0.3
+}
+# Clicks control NAME where the window's description places it: at its
+# centre, or DX pixels from its left (negative: its right) edge.
+click_control() {
+  ensure_control_places
+  click_at $(control_point "$@")
 }
 
 # The screen's pixel at client coordinates, as "r,g,b".

@@ -219,6 +219,72 @@ ReportBoxes::~ReportBoxes() {
 
 namespace {
 
+std::string Utf8(const std::wstring& text) {
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0,
+                                       nullptr, nullptr);
+  std::string bytes(static_cast<std::size_t>(std::max(size, 0)), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), bytes.data(), size, nullptr,
+                      nullptr);
+  return bytes;
+}
+
+// Any dialog box of this process on the screen: the program's message boxes.
+BOOL CALLBACK CollectOpenBox(HWND window, LPARAM open) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  if (process == GetCurrentProcessId() && IsWindowVisible(window) && ClassOf(window) == L"#32770")
+    reinterpret_cast<std::vector<HWND>*>(open)->push_back(window);
+  return TRUE;
+}
+
+// Watches every test on a thread of its own: a message box that the test
+// does not answer itself within five seconds (its own watchers answer
+// sooner) is answered here and fails the test with its text, so that a box
+// nobody watches cannot hold the test for ever.
+class UnansweredBoxes final : public ::testing::EmptyTestEventListener {
+ public:
+  void OnTestStart(const ::testing::TestInfo&) override {
+    stop_ = false;
+    thread_ = std::thread([this] { Watch(); });
+  }
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  static constexpr DWORD kAnswerWithinMs = 5000;
+
+  void Watch() {
+    std::map<HWND, DWORD> appeared;
+    while (!stop_) {
+      std::vector<HWND> open;
+      EnumWindows(&CollectOpenBox, reinterpret_cast<LPARAM>(&open));
+      std::erase_if(appeared, [&open](const auto& box) {
+        return std::find(open.begin(), open.end(), box.first) == open.end();
+      });
+      for (const HWND box : open) {
+        const auto [at, added] = appeared.insert({box, GetTickCount()});
+        if (added || GetTickCount() - at->second < kAnswerWithinMs) continue;
+        const std::wstring text = TextOf(GetDlgItem(box, 0xFFFF));  // a message box's text
+        ADD_FAILURE() << "The program showed a message box that the test did not answer: " << Utf8(text);
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        at->second = GetTickCount();  // answered again later if it stays
+      }
+      Sleep(50);
+    }
+  }
+
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+// Installed before main() runs the tests; GoogleTest owns it from then on.
+[[maybe_unused]] const bool kUnansweredBoxesWatched = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new UnansweredBoxes);
+  return true;
+}();
+
 std::wstring HolderPath() {
   wchar_t path[MAX_PATH] = {};
   GetModuleFileNameW(nullptr, path, MAX_PATH);

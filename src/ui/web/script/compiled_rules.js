@@ -49,6 +49,9 @@ export function CompiledRules(module) {
     }
   }
   const nameUnits = module._NameMaxUnits();
+  // The place ClickControl says a result goes to, by the name the compiled
+  // rules give it ("nameBox", "clipboard"), or null.
+  const placeName = (place) => utf8Out((out, capacity) => module._ResultPlaceName(place, out, capacity), 64) || null;
   return {
     chooserRow: (text) => withTexts([text], 0, ([t]) => module._ChooserRow(t, text.length)),
     // What the click on `control` leaves, and where it goes, as the
@@ -56,7 +59,6 @@ export function CompiledRules(module) {
     // after Add, { goesTo: "clipboard", text } after Copy Name, else
     // { goesTo: null }.
     click(control, chooser, name) {
-      const places = [null, "nameBox", "clipboard"]; // ClickControl's ResultPlace
       let capacity = Math.max(nameUnits, name.length) + 1;
       for (;;) {
         const result = withTexts([chooser, name], capacity, ([c, n], out) => {
@@ -64,7 +66,7 @@ export function CompiledRules(module) {
           try {
             const place = module._ClickControl(control, c, chooser.length, n, name.length, out, capacity, length);
             const units = new Uint32Array(module.HEAPU32.buffer, length, 1)[0];
-            return units <= capacity ? { goesTo: places[place], text: read(out, units) } : units;
+            return units <= capacity ? { goesTo: placeName(place), text: read(out, units) } : units;
           } finally {
             module._free(length);
           }

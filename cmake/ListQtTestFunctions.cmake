@@ -1,5 +1,5 @@
 # Writes the test functions of a Qt Test program, one a line, to OUTPUT:
-#   cmake -D PROGRAM=qt_window_tests -D OUTPUT=functions.txt -P list_functions.cmake
+#   cmake -D PROGRAM=qt_window_tests -D OUTPUT=functions.txt -P ListQtTestFunctions.cmake
 set(ENV{QT_QPA_PLATFORM} offscreen)
 execute_process(COMMAND ${PROGRAM} -functions OUTPUT_VARIABLE listed RESULT_VARIABLE status ERROR_QUIET)
 if(NOT status EQUAL 0)
