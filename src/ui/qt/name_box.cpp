@@ -11,16 +11,10 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 
-#include "core/name_limit.h"
-#include "ui/name_entry.h"
 #include "ui/qt/text.h"
 
 namespace kestrune::qt {
 namespace {
-
-QString ByTheRuleFromOutside(const QString& text) {
-  return ToQString(ui::TextFromOutside(ToU16String(text)));
-}
 
 // Whether QLineEdit would type the key's text (its rule for key events):
 // no Ctrl shortcut, and a printable character, a format character, one of
@@ -43,59 +37,86 @@ bool IsColorCode(QChar unit) {
   return unit.unicode() < 0x20 && unit != u'\t';
 }
 
-// What of `insertion` goes into `now` in place of the units from `start` to
-// `end`: the whole-character limit cuts its end, never the text around it.
-// Qt can hand over positions past the text (the caret after a Redo, a range
-// an input method names): each is taken within it.
-QString Fitting(const QString& now, const QString& insertion, qint64 start, qint64 end) {
-  const std::u16string text = ToU16String(now);
-  const auto from = static_cast<std::size_t>(std::clamp<qint64>(start, 0, now.size()));
-  const auto to = static_cast<std::size_t>(std::clamp<qint64>(end, static_cast<qint64>(from), now.size()));
-  std::u16string head = text.substr(0, from);
-  head += ToU16String(insertion);
-  const std::u16string_view kept = ui::HeadThatFits(head, std::u16string_view(text).substr(to));
-  return ToQString(kept.substr(std::min(from, kept.size())));
+// The rule given the change from `before` to `after` as one insertion:
+// the units between the start and the end the two have in common, replaced.
+std::optional<ui::NameInsertion> ChangeByTheRule(const QString& before, const QString& after) {
+  qsizetype start = 0;
+  while (start < before.size() && start < after.size() && before[start] == after[start]) ++start;
+  qsizetype end = 0;
+  while (end < before.size() - start && end < after.size() - start &&
+         before[before.size() - 1 - end] == after[after.size() - 1 - end])
+    ++end;
+  const auto from = static_cast<std::size_t>(start);
+  return ui::InsertIntoName(ToU16String(before), from, static_cast<std::size_t>(before.size() - end),
+                            ToU16String(after.mid(start, after.size() - end - start)));
 }
 
 }  // namespace
 
+NameBoxValidator::NameBoxValidator(NameBoxEdit* box) : QValidator(box), box_(box) {}
+
 QValidator::State NameBoxValidator::validate(QString& input, int& position) const {
-  std::u16string text = ToU16String(input);
-  auto caret = static_cast<std::size_t>(std::clamp(position, 0, static_cast<int>(input.size())));
-  // A caret between the halves of a pair stands after it: the pair went in
-  // whole, and the limit takes it or leaves it whole.
-  if (caret > 0 && caret < text.size() && IsHighSurrogate(text[caret - 1]) && IsLowSurrogate(text[caret]))
-    ++caret;
-  if (std::u16string ruled = ui::TextFromOutside(text); ruled != text) {
-    // The caret moves back by what the rule took out before it.
-    caret = std::min(ui::TextFromOutside(std::u16string_view(text).substr(0, caret)).size(), ruled.size());
-    text = std::move(ruled);
-  }
-  const std::u16string_view head = std::u16string_view(text).substr(0, caret);
-  const std::u16string_view tail = std::u16string_view(text).substr(caret);
-  const std::u16string_view kept_head = ui::HeadThatFits(head, tail);
-  std::u16string mended(kept_head);
-  mended += tail;
-  // A text too long even after the caret (set from outside with the caret
-  // at its start) is cut at its end, as the name is everywhere else.
-  const std::u16string_view whole = ClipName(mended);
-  // Qt keeps the position handed back even when the text stays.
-  position = static_cast<int>(std::min(kept_head.size(), whole.size()));
-  if (whole != ToU16String(input)) input = ToQString(whole);
+  const QString& before = box_->held();
+  if (input == before) return Acceptable;
+  const auto insertion = ChangeByTheRule(before, input);
+  const QString after = insertion ? ToQString(insertion->name) : before;
+  // Qt keeps the position handed back, and a selection an input method
+  // named along with it: both stay as they are when the text does.
+  if (after == input) return Acceptable;
+  position = insertion ? static_cast<int>(insertion->caret) : static_cast<int>(after.size());
+  input = after;
+  // Qt validates the mended text again before the box holds it.
+  box_->held_ = after;
   return Acceptable;
 }
 
 NameBoxEdit::NameBoxEdit(QWidget* parent) : QLineEdit(parent) {
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { held_ = text; });
   setValidator(new NameBoxValidator(this));
 }
 
-QString NameBoxEdit::FittingInsertion(const QString& text) const {
-  const int start = hasSelectedText() ? selectionStart() : cursorPosition();
-  return FittingInsertion(text, start, hasSelectedText() ? selectionEnd() : start);
+std::optional<ui::NameInsertion> NameBoxEdit::ByTheRule(const QString& incoming) const {
+  const int caret = cursorPosition();
+  int anchor = caret;
+  if (hasSelectedText()) anchor = caret == selectionStart() ? selectionEnd() : selectionStart();
+  return ui::InsertIntoName(ToU16String(text()), static_cast<std::size_t>(std::max(anchor, 0)),
+                            static_cast<std::size_t>(std::max(caret, 0)), ToU16String(incoming));
 }
 
-QString NameBoxEdit::FittingInsertion(const QString& text, int start, int end) const {
-  return Fitting(this->text(), text, start, end);
+void NameBoxEdit::Put(const ui::NameInsertion& insertion) {
+  const int start = static_cast<int>(insertion.start);
+  const int end = static_cast<int>(insertion.end);
+  const bool selected = hasSelectedText() ? selectionStart() == start && selectionEnd() == end
+                                          : start == end && cursorPosition() == start;
+  if (!selected) {
+    if (start == end)
+      setCursorPosition(start);
+    else
+      setSelection(start, end - start);
+  }
+  insert(ToQString(insertion.text));
+}
+
+bool NameBoxEdit::InsertByTheRule(const QString& incoming) {
+  if (isReadOnly()) return false;
+  KeepPositionsInText();
+  const auto insertion = ByTheRule(incoming);
+  if (!insertion) return false;
+  EndUndoStep();
+  Put(*insertion);
+  EndUndoStep();
+  return true;
+}
+
+bool NameBoxEdit::InsertByTheRule(const QString& incoming, int anchor, int caret) {
+  if (isReadOnly()) return false;
+  const auto insertion = ui::InsertIntoName(ToU16String(text()), static_cast<std::size_t>(std::max(anchor, 0)),
+                                            static_cast<std::size_t>(std::max(caret, 0)), ToU16String(incoming));
+  if (!insertion) return false;
+  EndUndoStep();
+  Put(*insertion);
+  EndUndoStep();
+  return true;
 }
 
 bool NameBoxEdit::event(QEvent* event) {
@@ -124,18 +145,6 @@ void NameBoxEdit::KeepPositionsInText() {
     setCursorPosition(size);
 }
 
-void NameBoxEdit::InsertFromOutside(const QString& text) {
-  if (isReadOnly()) return;
-  // The menu's Paste comes with no event of the box's own.
-  KeepPositionsInText();
-  const QString fitting = FittingInsertion(ByTheRuleFromOutside(text));
-  // As Qt's own paste: nothing to put in and nothing selected changes nothing.
-  if (fitting.isEmpty() && !hasSelectedText()) return;
-  EndUndoStep();
-  insert(fitting);
-  EndUndoStep();
-}
-
 void NameBoxEdit::EndUndoStep() {
   // Qt's line edit ends a step of its undo history when the caret moves,
   // and offers no other way to end one: the caret steps aside and back,
@@ -152,19 +161,16 @@ void NameBoxEdit::EndUndoStep() {
 
 void NameBoxEdit::keyPressEvent(QKeyEvent* event) {
   if (!isReadOnly() && event->matches(QKeySequence::Paste)) {
-    InsertFromOutside(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+    InsertByTheRule(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
     event->accept();
     return;
   }
   if (!isReadOnly() && TypesText(*event)) {
-    const QString fitting = FittingInsertion(event->text());
-    if (fitting.size() != event->text().size()) {
-      // What does not fit is refused here, before the line edit takes it:
-      // its history stays whole.
-      if (!fitting.isEmpty()) insert(fitting);
-      event->accept();
-      return;
-    }
+    // Typed text goes in as the line edit's own typing does (consecutive
+    // characters one step of the history), but by the rule.
+    if (const auto insertion = ByTheRule(event->text())) Put(*insertion);
+    event->accept();
+    return;
   }
   QLineEdit::keyPressEvent(event);
 }
@@ -175,11 +181,25 @@ void NameBoxEdit::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::MiddleButton && !isReadOnly() &&
       QGuiApplication::clipboard()->supportsSelection()) {
     deselect();
-    InsertFromOutside(QGuiApplication::clipboard()->text(QClipboard::Selection));
+    InsertByTheRule(QGuiApplication::clipboard()->text(QClipboard::Selection));
     event->accept();
     return;
   }
   QLineEdit::mouseReleaseEvent(event);
+}
+
+// Text dragged from another program is copied, never moved: the box keeps
+// only part of it, and the other program must keep all of it.
+void NameBoxEdit::dragEnterEvent(QDragEnterEvent* event) {
+  QLineEdit::dragEnterEvent(event);
+  if (event->source() != this && event->isAccepted() && (event->possibleActions() & Qt::CopyAction))
+    event->setDropAction(Qt::CopyAction);
+}
+
+void NameBoxEdit::dragMoveEvent(QDragMoveEvent* event) {
+  QLineEdit::dragMoveEvent(event);
+  if (event->source() != this && event->isAccepted() && (event->possibleActions() & Qt::CopyAction))
+    event->setDropAction(Qt::CopyAction);
 }
 
 void NameBoxEdit::dropEvent(QDropEvent* event) {
@@ -188,16 +208,16 @@ void NameBoxEdit::dropEvent(QDropEvent* event) {
     QLineEdit::dropEvent(event);
     return;
   }
-  // The line edit puts a drop where it falls, with nothing selected.
+  // A drop goes where it falls, with nothing selected.
   const int at = cursorPositionAt(event->position().toPoint());
-  QMimeData fitting;
-  fitting.setText(FittingInsertion(ByTheRuleFromOutside(event->mimeData()->text()), at, at));
-  QDropEvent taken(event->position(), event->possibleActions(), &fitting, event->buttons(),
-                   event->modifiers(), event->type());
-  taken.setDropAction(event->dropAction());
-  QLineEdit::dropEvent(&taken);
-  event->setDropAction(taken.dropAction());
-  event->setAccepted(taken.isAccepted());
+  const bool taken = InsertByTheRule(event->mimeData()->text(), at, at);
+  if (!taken || !(event->possibleActions() & Qt::CopyAction)) {
+    event->ignore();
+    return;
+  }
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+  setFocus(Qt::MouseFocusReason);
 }
 
 void NameBoxEdit::contextMenuEvent(QContextMenuEvent* event) {
@@ -210,7 +230,7 @@ void NameBoxEdit::contextMenuEvent(QContextMenuEvent* event) {
                                 disconnect(action, SIGNAL(triggered()), this, SLOT(paste()));
     if (wired_to_paste)
       connect(action, &QAction::triggered, this,
-              [this] { InsertFromOutside(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });
+              [this] { InsertByTheRule(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });
   }
   menu->popup(event->globalPos());
 }
@@ -268,7 +288,8 @@ void NameBoxEdit::inputMethodEvent(QInputMethodEvent* event) {
     return;
   }
   // Qt takes the selection out first, then replaces the units counted from
-  // the caret. A range past the text is cut to it: Qt would pad the text
+  // the caret: the rule is given that range of the text without the
+  // selection. A range past the text is cut to it: Qt would pad the text
   // with spaces up to where the commit goes.
   QString now = text();
   qint64 caret = cursorPosition();
@@ -279,9 +300,12 @@ void NameBoxEdit::inputMethodEvent(QInputMethodEvent* event) {
   const qint64 named = caret + event->replacementStart();
   const qint64 start = std::clamp<qint64>(named, 0, now.size());
   const qint64 end = std::clamp<qint64>(named + std::max(0, event->replacementLength()), start, now.size());
+  const auto insertion = ui::InsertIntoName(ToU16String(now), static_cast<std::size_t>(start),
+                                            static_cast<std::size_t>(end), ToU16String(commit));
   QInputMethodEvent taken(event->preeditString(), event->attributes());
-  taken.setCommitString(Fitting(now, commit, start, end), static_cast<int>(start - caret),
-                        static_cast<int>(end - start));
+  if (insertion)
+    taken.setCommitString(ToQString(insertion->text), static_cast<int>(static_cast<qint64>(insertion->start) - caret),
+                          static_cast<int>(insertion->end - insertion->start));
   QLineEdit::inputMethodEvent(&taken);
   event->setAccepted(taken.isAccepted());
 }
