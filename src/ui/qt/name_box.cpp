@@ -1,5 +1,8 @@
 #include "ui/qt/name_box.h"
 
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
+#include <QAccessibleWidget>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -42,13 +45,107 @@ bool IsColorCode(QChar unit) {
 std::optional<ui::NameInsertion> ChangeByTheRule(const QString& before, const QString& after) {
   qsizetype start = 0;
   while (start < before.size() && start < after.size() && before[start] == after[start]) ++start;
+  // Never between the halves of a pair: they differ or stay together.
+  if (start > 0 && before[start - 1].isHighSurrogate()) --start;
   qsizetype end = 0;
   while (end < before.size() - start && end < after.size() - start &&
          before[before.size() - 1 - end] == after[after.size() - 1 - end])
     ++end;
+  if (end > 0 && before[before.size() - end].isLowSurrogate()) --end;
   const auto from = static_cast<std::size_t>(start);
   return ui::InsertIntoName(ToU16String(before), from, static_cast<std::size_t>(before.size() - end),
                             ToU16String(after.mid(start, after.size() - end - start)));
+}
+
+// What assistive tools meet of the name box: the line edit's text, caret
+// and selection as Qt's own line edit gives them, but edits (AT-SPI's
+// insertText, deleteText and setTextContents, a new value) that go in by
+// the rule, each one step of the undo history; Qt's own would set the whole
+// text, which empties the history and leaves the rule to guess where the
+// text went in.
+class NameBoxAccessible final : public QAccessibleWidget,
+                                public QAccessibleTextInterface,
+                                public QAccessibleEditableTextInterface {
+ public:
+  explicit NameBoxAccessible(NameBoxEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.editable = !box()->isReadOnly();
+    state.readOnly = box()->isReadOnly();
+    state.selectableText = true;
+    return state;
+  }
+  QString text(QAccessible::Text type) const override {
+    if (type == QAccessible::Value) return box()->text();
+    return QAccessibleWidget::text(type);
+  }
+  void setText(QAccessible::Text type, const QString& text) override {
+    if (type != QAccessible::Value) {
+      QAccessibleWidget::setText(type, text);
+      return;
+    }
+    replaceText(0, characterCount(), text);
+  }
+
+  // The text interface.
+  void selection(int index, int* start, int* end) const override {
+    *start = *end = 0;
+    if (index != 0 || !box()->hasSelectedText()) return;
+    *start = box()->selectionStart();
+    *end = box()->selectionEnd();
+  }
+  int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+  void addSelection(int start, int end) override { setSelection(0, start, end); }
+  void removeSelection(int index) override {
+    if (index == 0) box()->deselect();
+  }
+  void setSelection(int index, int start, int end) override {
+    if (index == 0) box()->setSelection(start, end - start);
+  }
+  int cursorPosition() const override { return box()->cursorPosition(); }
+  void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+  QString text(int start, int end) const override { return box()->text().mid(start, end - start); }
+  int characterCount() const override { return static_cast<int>(box()->text().size()); }
+  QRect characterRect(int offset) const override {
+    const QString name = box()->text();
+    if (offset < 0 || offset >= name.size()) return {};
+    const QFontMetrics metrics = box()->fontMetrics();
+    const QRect line = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int caret = metrics.horizontalAdvance(name.left(box()->cursorPosition()));
+    const int left = line.x() - caret + metrics.horizontalAdvance(name.left(offset));
+    const QRect rect(left, line.y(), metrics.horizontalAdvance(name.mid(offset, 1)), line.height());
+    return QRect(box()->mapToGlobal(rect.topLeft()), rect.size());
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    return box()->cursorPositionAt(box()->mapFromGlobal(point));
+  }
+  void scrollToSubstring(int start, int end) override {
+    box()->setCursorPosition(end);
+    box()->setCursorPosition(start);
+  }
+  QString attributes(int offset, int* start, int* end) const override {
+    *start = *end = offset;
+    return {};
+  }
+
+  // The editable text interface: every edit by the rule.
+  void deleteText(int start, int end) override { box()->InsertByTheRule(QString(), start, end); }
+  void insertText(int offset, const QString& text) override { box()->InsertByTheRule(text, offset, offset); }
+  void replaceText(int start, int end, const QString& text) override { box()->InsertByTheRule(text, start, end); }
+
+ private:
+  NameBoxEdit* box() const { return static_cast<NameBoxEdit*>(widget()); }
+};
+
+QAccessibleInterface* NameBoxAccessibleFactory(const QString&, QObject* object) {
+  auto* box = qobject_cast<NameBoxEdit*>(object);
+  return box != nullptr ? new NameBoxAccessible(box) : nullptr;
 }
 
 }  // namespace
@@ -73,6 +170,8 @@ QValidator::State NameBoxValidator::validate(QString& input, int& position) cons
 NameBoxEdit::NameBoxEdit(QWidget* parent) : QLineEdit(parent) {
   connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { held_ = text; });
   setValidator(new NameBoxValidator(this));
+  // Qt keeps each factory once.
+  QAccessible::installFactory(&NameBoxAccessibleFactory);
 }
 
 std::optional<ui::NameInsertion> NameBoxEdit::ByTheRule(const QString& incoming) const {
@@ -287,27 +386,27 @@ void NameBoxEdit::inputMethodEvent(QInputMethodEvent* event) {
     QLineEdit::inputMethodEvent(event);
     return;
   }
-  // Qt takes the selection out first, then replaces the units counted from
-  // the caret: the rule is given that range of the text without the
-  // selection. A range past the text is cut to it: Qt would pad the text
-  // with spaces up to where the commit goes.
-  QString now = text();
-  qint64 caret = cursorPosition();
-  if (hasSelectedText()) {
-    caret = selectionStart();
-    now.remove(selectionStart(), selectionEnd() - selectionStart());
+  if (!isReadOnly()) {
+    if (hasSelectedText()) {
+      // What is committed replaces the selection, as what is typed does.
+      if (!commit.isEmpty()) InsertByTheRule(commit);
+    } else {
+      // The commit replaces the units it names around the caret, taken
+      // within the text: Qt would pad the text with spaces up to a place
+      // past it.
+      const qint64 caret = cursorPosition();
+      const qint64 size = text().size();
+      const qint64 named = caret + event->replacementStart();
+      const qint64 start = std::clamp<qint64>(named, 0, size);
+      const qint64 end = std::clamp<qint64>(named + std::max(0, event->replacementLength()), start, size);
+      InsertByTheRule(commit, static_cast<int>(start), static_cast<int>(end));
+    }
   }
-  const qint64 named = caret + event->replacementStart();
-  const qint64 start = std::clamp<qint64>(named, 0, now.size());
-  const qint64 end = std::clamp<qint64>(named + std::max(0, event->replacementLength()), start, now.size());
-  const auto insertion = ui::InsertIntoName(ToU16String(now), static_cast<std::size_t>(start),
-                                            static_cast<std::size_t>(end), ToU16String(commit));
-  QInputMethodEvent taken(event->preeditString(), event->attributes());
-  if (insertion)
-    taken.setCommitString(ToQString(insertion->text), static_cast<int>(static_cast<qint64>(insertion->start) - caret),
-                          static_cast<int>(insertion->end - insertion->start));
-  QLineEdit::inputMethodEvent(&taken);
-  event->setAccepted(taken.isAccepted());
+  // The preedit and what the input method says of the caret and the
+  // selection stay Qt's.
+  QInputMethodEvent rest(event->preeditString(), event->attributes());
+  QLineEdit::inputMethodEvent(&rest);
+  event->setAccepted(rest.isAccepted());
 }
 
 }  // namespace kestrune::qt

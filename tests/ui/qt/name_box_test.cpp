@@ -131,10 +131,9 @@ class NameBoxTest : public QObject {
     QCOMPARE(box_->text(), after);
   }
 
-  // A text set whole (setText, and the accessibility interface, which sets
-  // the whole text for an insertText or a new value): the change from the
-  // text the box held is taken by the rule as one insertion, so that a line
-  // end in what went in never takes the tail.
+  // A text set whole (setText, Qt's way for what no handler of the box
+  // sees): the change from the text the box held is taken by the rule as
+  // one insertion, so that a line end in what went in never takes the tail.
   void aTextSetWholeIsTakenAsTheChangeItMakes_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("set");
@@ -150,6 +149,9 @@ class NameBoxTest : public QObject {
     QTest::newRow("a long text") << "" << "abcdefghijklmnopq" << "abcdefghijklmno" << 15;
     QTest::newRow("a pair across the limit") << "abcdefghijklm" << "abcdefghijklmx" + kGrin << "abcdefghijklmx"
                                              << 14;
+    const QString rat = QString::fromUtf16(u"\U0001F400");  // the same high half as kGrin's
+    QTest::newRow("a pair for another of the same high half") << "a" + rat + "b" << "a" + kGrin + "b"
+                                                              << "a" + kGrin + "b" << 4;
   }
 
   void aTextSetWholeIsTakenAsTheChangeItMakes() {
@@ -161,9 +163,51 @@ class NameBoxTest : public QObject {
     box_->setText(set);
     QCOMPARE(box_->text(), after);
     QCOMPARE(box_->cursorPosition(), caret);
-    box_->setText(before);
-    QAccessible::queryAccessibleInterface(box_)->setText(QAccessible::Value, set);
+  }
+
+  // What an on-screen keyboard or a dictation tool does through AT-SPI (the
+  // editable text interface) goes in by the rule, and Ctrl+Z takes it back.
+  void assistiveToolsEditByTheRuleAndUndoTakesItBack_data() {
+    QTest::addColumn<QString>("edit");  // insert, replace (setTextContents too), delete, value
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("insertText with a line feed") << "insert" << 2 << 2 << "x\ny" << "Hexro";
+    QTest::newRow("insertText with a line separator") << "insert" << 2 << 2 << "x\u2028y" << "Hexro";
+    QTest::newRow("insertText of a line end first") << "insert" << 0 << 0 << "\n" << "Hero";
+    QTest::newRow("insertText past the end") << "insert" << 9 << 9 << "es" << "Heroes";
+    QTest::newRow("insertText over the limit") << "insert" << 2 << 2 << "abcdefghijklmn" << "Heabcdefghijkro";
+    QTest::newRow("setTextContents") << "replace" << 0 << 4 << "Bob\tby\r\nnext" << "Bobby";
+    QTest::newRow("replaceText inside") << "replace" << 1 << 3 << "ai\u0085x" << "Haio";
+    QTest::newRow("deleteText") << "delete" << 1 << 3 << "" << "Ho";
+    QTest::newRow("a new value") << "value" << 0 << 0 << "a\tb\r\nc" << "ab";
+  }
+
+  void assistiveToolsEditByTheRuleAndUndoTakesItBack() {
+    QFETCH(QString, edit);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    box_->setText(QStringLiteral("Hero"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box_);
+    QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
+    QVERIFY(editable != nullptr);
+    QCOMPARE(accessible->textInterface()->text(0, 4), QStringLiteral("Hero"));
+    if (edit == "insert")
+      editable->insertText(start, text);
+    else if (edit == "replace")
+      editable->replaceText(start, end, text);
+    else if (edit == "delete")
+      editable->deleteText(start, end);
+    else
+      accessible->setText(QAccessible::Value, text);
     QCOMPARE(box_->text(), after);
+    QCOMPARE(accessible->text(QAccessible::Value), after);
+    if (after == "Hero") return;
+    QTest::keyClick(box_, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box_->text(), QStringLiteral("Hero"));
   }
 
   // Positions an input method hands over, in and past the text: the commit
