@@ -22,11 +22,14 @@ constexpr bool EndsTheLine(char16_t unit) {
          unit == u'\u2029';
 }
 
-// What one line of a configuration file cannot carry, or is no character:
-// TAB, DEL (what Windows' edit control types for Ctrl+Backspace) and a lone
-// half of a pair.
+// What one line of a configuration file cannot carry, or is no character
+// of a name: TAB, DEL (what Windows' edit control types for Ctrl+Backspace),
+// the byte order mark U+FEFF (which the X clipboard drops from the start of
+// a text, so that the box and its copy would differ) and a lone half of a
+// pair.
 constexpr bool NeverGoesIn(char16_t unit) {
-  return unit == u'\t' || unit == u'\u007F' || IsHighSurrogate(unit) || IsLowSurrogate(unit);
+  return unit == u'\t' || unit == u'\u007F' || unit == u'\uFEFF' || IsHighSurrogate(unit) ||
+         IsLowSurrogate(unit);
 }
 
 // What of `incoming` goes in where `room` units are free.

@@ -26,7 +26,8 @@ struct NameInsertion {
 // each end standing between the halves of a pair taken to the pair's outer
 // end, a caret alone there to after the pair). Of `incoming` only its first line goes in, up to the first
 // CR, LF, NUL, NEL (U+0085), LINE SEPARATOR (U+2028) or PARAGRAPH SEPARATOR
-// (U+2029), without TAB, DEL (U+007F) and lone surrogate halves, and of that
+// (U+2029), without TAB, DEL (U+007F), the byte order mark (U+FEFF) and
+// lone surrogate halves, and of that
 // the whole characters that fit in the name's limit beside the rest of the
 // name, up to the first that does not. That replaces the selection; the
 // name before and after the selection is never touched. The colour codes

@@ -51,6 +51,7 @@ TEST(InsertIntoName, KeepsTheFirstLineInWholeCharactersAndNeverTouchesTheRest) {
       {"TABs dropped", u"Ho", 1, 1, u"\te\tr\t", u"Hero", 3},
       {"DEL dropped", u"Ho", 1, 1, u"e\u007Fr", u"Hero", 3},
       {"DEL alone changes nothing", u"Hero", 4, 4, u"\u007F", nothing_changes},
+      {"a byte order mark dropped, first or within", u"", 0, 0, u"\uFEFFHe\uFEFFro", u"Hero", 4},
       {"colour codes go in", u"Hero", 4, 4, u"\u0001\u000B\u000C\u001F", u"Hero\u0001\u000B\u000C\u001F", 8},
       {"pairs go in", u"ab", 1, 1, kGrin, u"a" + kGrin + u"b", 3},
       {"lone halves dropped", u"", 0, 0, u"a" + kLow + u"b" + kHigh + u"c", u"abc", 3},

@@ -1,6 +1,6 @@
 // InsertIntoName, for any name, selection and text: the name before and
 // after the selection stays as it was; what goes in is the start of the
-// text's first line without TABs, DEL and lone halves, as much of it in
+// text's first line without TABs, DEL, U+FEFF and lone halves, as much of it in
 // whole characters as fits beside the rest of the name; nothing is given
 // back only when nothing changes.
 #include <algorithm>
@@ -27,7 +27,7 @@ std::u16string Admissible(std::u16string_view text) {
   for (std::size_t i = 0; i < text.size() && !EndsALine(text[i]); ++i) {
     if (PairAt(text, i)) {
       kept.append(text.substr(i++, 2));
-    } else if (text[i] != u'\t' && text[i] != 0x7F && !IsHigh(text[i]) && !IsLow(text[i])) {
+    } else if (text[i] != u'\t' && text[i] != 0x7F && text[i] != 0xFEFF && !IsHigh(text[i]) && !IsLow(text[i])) {
       kept += text[i];
     }
   }

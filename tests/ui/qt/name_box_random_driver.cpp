@@ -45,7 +45,8 @@ namespace {
 // outside the Basic Multilingual Plane, and everything that must not stay.
 constexpr char16_t kOutsideUnits[] = {
     u'a',    u'b',      u'Z',      u' ',    u'\x02',   u'\x1f',   u'\t',     u'\r',     u'\n',     u'\0',
-    u'\x85', u'\u2028', u'\u2029', u'\xe9', u'\xD83D', u'\xDE00', u'\xD800', u'\xDC00', u'\u200e', u'\xe000'};
+    u'\x85', u'\u2028', u'\u2029', u'\xe9', u'\xD83D', u'\xDE00', u'\xD800', u'\xDC00', u'\u200e', u'\xe000',
+    u'\x7f', u'\ufeff'};
 const QString kGrin = QString::fromUtf16(u"\U0001F600");
 
 // Units as they are, lone halves among them.

@@ -49,6 +49,7 @@ cases=(
   'ctrl+v|abcdefghijklmnopqrst|abcdefghijklmno'
   'ctrl+v|abcdefghijklm\xf0\x9f\x98\x80x|abcdefghijklm\xf0\x9f\x98\x80'
   'ctrl+v|abcdefghijklmn\xf0\x9f\x98\x80|abcdefghijklmn'
+  'ctrl+v|\xef\xbb\xbfHe\x7fro|Hero'
   'shift+Insert|one\ttwo\nthree|onetwo'
   'middle|a\tb\r\nsecond|ab'
   'middle|ab\0cd|ab'

@@ -24,7 +24,7 @@ STEPS = int(os.environ.get("KESTRUNE_RANDOM_STEPS", "120"))
 
 # The pieces the texts are made of: letters, a pair, colour codes, and every
 # unit the rule keeps out of a name.
-PIECES = ["a", "K", "e", "s", " ", "\u00e9", "\u4e2d", GRIN, "\u0002", "\u000b", "\u001f", "abcdefghij",
+PIECES = ["a", "K", "e", "s", " ", "\u00e9", "\ufeff", "\u007f", "\u4e2d", GRIN, "\u0002", "\u000b", "\u001f", "abcdefghij",
           "\t", "\r", "\n", "\r\n", "\u0000", "\u0085", "\u2028", "\u2029"]
 LONE_HALVES = ["\ud800", "\udbff", "\udc00", "\udfff"]
 LINE_ENDS = "\r\n\u0000\u0085\u2028\u2029"
@@ -59,7 +59,7 @@ def rule(name, anchor, caret, incoming):
     kept, i = [], 0
     while i < len(incoming) and incoming[i] not in (0x0D, 0x0A, 0x00, 0x85, 0x2028, 0x2029):
         pair = high(incoming[i]) and i + 1 < len(incoming) and low(incoming[i + 1])
-        if not pair and (incoming[i] in (0x09, 0x7F) or high(incoming[i]) or low(incoming[i])):
+        if not pair and (incoming[i] in (0x09, 0x7F, 0xFEFF) or high(incoming[i]) or low(incoming[i])):
             i += 1
             continue
         size = 2 if pair else 1
