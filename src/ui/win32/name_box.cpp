@@ -198,7 +198,7 @@ LRESULT CALLBACK NameBoxProc(HWND edit, UINT message, WPARAM wparam, LPARAM lpar
   if (OnlyReads(message)) return Default(edit, message, wparam, lparam);
   // The name in the box stays as it was when a step fails: say so.
   LRESULT result = 0;
-  ui::RunReportingFailure(
+  const bool done = ui::RunReportingFailure(
       ui::kAfterFailedOperation,
       [&] {
         const Selection before = SelectionOf(edit);
@@ -206,6 +206,12 @@ LRESULT CALLBACK NameBoxProc(HWND edit, UINT message, WPARAM wparam, LPARAM lpar
         KeepWhole(edit, before);
       },
       [edit](const std::string& text) { ShowError(GetAncestor(edit, GA_ROOT), text); });
+  // Pastes another program posted while the report was open would fail
+  // alike, one report after another: the user has just been told.
+  MSG queued;
+  if (!done && message == WM_PASTE)
+    while (PeekMessageW(&queued, edit, WM_PASTE, WM_PASTE, PM_REMOVE)) {
+    }
   return result;
 }
 

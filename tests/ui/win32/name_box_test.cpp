@@ -240,6 +240,21 @@ TEST_F(NameBoxTest, EveryRoadKeepsTheNamesTailAndUndoBringsBackTheNameBefore) {
   }
 }
 
+// A text of any length: the edit control is given only what the rule keeps.
+TEST_F(NameBoxTest, AHugeTextSetLeavesASoundName) {
+  std::wstring huge(2'000'000, L'a');
+  huge[1] = L'\n';
+  for (const std::wstring& text : {std::wstring(2'000'000, L'x'), huge}) {
+    Start(L"Hero", 2);
+    SendMessageW(Box(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    Pump(20);
+    EXPECT_EQ(Text(), text.substr(0, text[1] == L'\n' ? 1 : 15));
+    PressWithControl('Z');
+    EXPECT_EQ(Text(), L"Hero");
+  }
+  EXPECT_TRUE(IsWindow(window_->handle()));
+}
+
 TEST_F(NameBoxTest, TextFromOtherProgramsIsClippedInWholeCharactersAndCopiedSo) {
   // WM_SETTEXT is how another program, or UI Automation's value pattern,
   // writes into an edit control.
