@@ -224,6 +224,7 @@ class Driver {
         const int where = box_.cursorPositionAt(at.toPoint());
         expected_ = Ruled(box_.text(), where, where, text);
         QDropEvent drop(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        if (actions & Qt::MoveAction) drop.setDropAction(Qt::MoveAction);  // as a text editor proposes
         QApplication::sendEvent(&box_, &drop);
         if (drop.isAccepted() && drop.dropAction() != Qt::CopyAction)
           throw std::runtime_error("a drop from another program was taken as a move");

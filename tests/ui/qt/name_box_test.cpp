@@ -394,6 +394,7 @@ class NameBoxTest : public QObject {
         QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(box_, &enter);
         QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        drop.setDropAction(Qt::MoveAction);  // as a text editor proposes
         QApplication::sendEvent(box_, &drop);
         // From another program: a copy, so that it keeps what was dragged.
         QCOMPARE(drop.dropAction(), Qt::CopyAction);
