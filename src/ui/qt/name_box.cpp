@@ -43,18 +43,20 @@ bool IsColorCode(QChar unit) {
 // The rule given the change from `before` to `after` as one insertion:
 // the units between the start and the end the two have in common, replaced.
 std::optional<ui::NameInsertion> ChangeByTheRule(const QString& before, const QString& after) {
-  qsizetype start = 0;
-  while (start < before.size() && start < after.size() && before[start] == after[start]) ++start;
-  // Never between the halves of a pair: they differ or stay together.
-  if (start > 0 && before[start - 1].isHighSurrogate()) --start;
-  qsizetype end = 0;
-  while (end < before.size() - start && end < after.size() - start &&
-         before[before.size() - 1 - end] == after[after.size() - 1 - end])
+  const std::u16string was = ToU16String(before);
+  const std::u16string now = ToU16String(after);
+  std::size_t start = 0;
+  while (start < was.size() && start < now.size() && was[start] == now[start]) ++start;
+  std::size_t end = 0;
+  while (end < was.size() - start && end < now.size() - start &&
+         was[was.size() - 1 - end] == now[now.size() - 1 - end])
     ++end;
-  if (end > 0 && before[before.size() - end].isLowSurrogate()) --end;
-  const auto from = static_cast<std::size_t>(start);
-  return ui::InsertIntoName(ToU16String(before), from, static_cast<std::size_t>(before.size() - end),
-                            ToU16String(after.mid(start, after.size() - end - start)));
+  // Never between the halves of a pair: a pair whose low half changed
+  // changed whole, in either text.
+  if (ui::InsidePair(was, start) || ui::InsidePair(now, start)) --start;
+  if (end > 0 && (ui::InsidePair(was, was.size() - end) || ui::InsidePair(now, now.size() - end))) --end;
+  return ui::InsertIntoName(was, start, was.size() - end,
+                            std::u16string_view(now).substr(start, now.size() - end - start));
 }
 
 // What assistive tools meet of the name box: the line edit's text, caret
