@@ -93,7 +93,8 @@ TEST(InsertIntoName, KeepsTheFirstLineInWholeCharactersAndNeverTouchesTheRest) {
     EXPECT_EQ(insertion->name, c.result);
     EXPECT_EQ(insertion->caret, c.caret_after);
     // The parts: the name around them untouched, what went in before the caret.
-    EXPECT_EQ(c.name.substr(0, insertion->start) + insertion->text + c.name.substr(insertion->end), insertion->name);
+    EXPECT_EQ(c.name.substr(0, insertion->start) + insertion->text + c.name.substr(insertion->end),
+              insertion->name);
     EXPECT_EQ(insertion->start + insertion->text.size(), insertion->caret);
   }
 }

@@ -73,7 +73,8 @@ class NameBoxAccessible final : public QAccessibleWidget,
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-    if (type == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+    if (type == QAccessible::EditableTextInterface)
+      return static_cast<QAccessibleEditableTextInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
   }
   QAccessible::State state() const override {
@@ -139,7 +140,9 @@ class NameBoxAccessible final : public QAccessibleWidget,
   // The editable text interface: every edit by the rule.
   void deleteText(int start, int end) override { box()->InsertByTheRule(QString(), start, end); }
   void insertText(int offset, const QString& text) override { box()->InsertByTheRule(text, offset, offset); }
-  void replaceText(int start, int end, const QString& text) override { box()->InsertByTheRule(text, start, end); }
+  void replaceText(int start, int end, const QString& text) override {
+    box()->InsertByTheRule(text, start, end);
+  }
 
  private:
   NameBoxEdit* box() const { return static_cast<NameBoxEdit*>(widget()); }
@@ -211,8 +214,9 @@ bool NameBoxEdit::InsertByTheRule(const QString& incoming) {
 
 bool NameBoxEdit::InsertByTheRule(const QString& incoming, int anchor, int caret) {
   if (isReadOnly()) return false;
-  const auto insertion = ui::InsertIntoName(ToU16String(text()), static_cast<std::size_t>(std::max(anchor, 0)),
-                                            static_cast<std::size_t>(std::max(caret, 0)), ToU16String(incoming));
+  const auto insertion =
+      ui::InsertIntoName(ToU16String(text()), static_cast<std::size_t>(std::max(anchor, 0)),
+                         static_cast<std::size_t>(std::max(caret, 0)), ToU16String(incoming));
   if (!insertion) return false;
   EndUndoStep();
   Put(*insertion);

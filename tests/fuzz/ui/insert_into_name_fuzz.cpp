@@ -27,7 +27,8 @@ std::u16string Admissible(std::u16string_view text) {
   for (std::size_t i = 0; i < text.size() && !EndsALine(text[i]); ++i) {
     if (PairAt(text, i)) {
       kept.append(text.substr(i++, 2));
-    } else if (text[i] != u'\t' && text[i] != 0x7F && text[i] != 0xFEFF && !IsHigh(text[i]) && !IsLow(text[i])) {
+    } else if (text[i] != u'\t' && text[i] != 0x7F && text[i] != 0xFEFF && !IsHigh(text[i]) &&
+               !IsLow(text[i])) {
       kept += text[i];
     }
   }

@@ -43,10 +43,10 @@ namespace {
 
 // What a text from outside may hold: letters, colour codes, a character
 // outside the Basic Multilingual Plane, and everything that must not stay.
-constexpr char16_t kOutsideUnits[] = {
-    u'a',    u'b',      u'Z',      u' ',    u'\x02',   u'\x1f',   u'\t',     u'\r',     u'\n',     u'\0',
-    u'\x85', u'\u2028', u'\u2029', u'\xe9', u'\xD83D', u'\xDE00', u'\xD800', u'\xDC00', u'\u200e', u'\xe000',
-    u'\x7f', u'\ufeff'};
+constexpr char16_t kOutsideUnits[] = {u'a',      u'b',      u'Z',      u' ',      u'\x02',   u'\x1f',
+                                      u'\t',     u'\r',     u'\n',     u'\0',     u'\x85',   u'\u2028',
+                                      u'\u2029', u'\xe9',   u'\xD83D', u'\xDE00', u'\xD800', u'\xDC00',
+                                      u'\u200e', u'\xe000', u'\x7f',   u'\ufeff'};
 const QString kGrin = QString::fromUtf16(u"\U0001F600");
 
 // Units as they are, lone halves among them.
@@ -137,15 +137,17 @@ class Driver {
   // What the rule makes of the box's name with `incoming` in place of the
   // units from `anchor` to `caret` (negative ones taken as the start).
   static QString Ruled(const QString& name, int anchor, int caret, const QString& incoming) {
-    const auto insertion = ui::InsertIntoName(ToU16String(name), static_cast<std::size_t>(std::max(anchor, 0)),
-                                              static_cast<std::size_t>(std::max(caret, 0)), ToU16String(incoming));
+    const auto insertion =
+        ui::InsertIntoName(ToU16String(name), static_cast<std::size_t>(std::max(anchor, 0)),
+                           static_cast<std::size_t>(std::max(caret, 0)), ToU16String(incoming));
     return insertion ? ToQString(insertion->name) : name;
   }
   // The same at the box's selection, or at its caret.
   QString Ruled(const QString& incoming) const {
     const int caret = box_.cursorPosition();
     int anchor = caret;
-    if (box_.hasSelectedText()) anchor = caret == box_.selectionStart() ? box_.selectionEnd() : box_.selectionStart();
+    if (box_.hasSelectedText())
+      anchor = caret == box_.selectionStart() ? box_.selectionEnd() : box_.selectionStart();
     return Ruled(box_.text(), anchor, caret, incoming);
   }
 
@@ -173,8 +175,9 @@ class Driver {
     history_step_ = false;
     switch (Between(0, 15)) {
       case 0: {  // a character typed, line ends and halves among them
-        const QString typed[] = {"a",      "b",      " ",      "\u00e9", "\u200e", "\ue000", kGrin,
-                                 "\u2028", "\u2029", "\u0085", "\x7f",   Units(u"\xDE00"), Units(u"\xD83D")};
+        const QString typed[] = {
+            "a",      "b",      " ",      "\u00e9", "\u200e",         "\ue000",        kGrin,
+            "\u2028", "\u2029", "\u0085", "\x7f",   Units(u"\xDE00"), Units(u"\xD83D")};
         const QString text = typed[Between(0, std::size(typed) - 1)];
         expected_ = Ruled(text);
         Key(Qt::Key_unknown, Qt::NoModifier, text);
@@ -245,7 +248,8 @@ class Driver {
         } else if (preedit_.isEmpty() && !box_.hasSelectedText()) {
           const int size = static_cast<int>(box_.text().size());
           const int from = std::clamp(box_.cursorPosition() + start, 0, size);
-          expected_ = Ruled(box_.text(), from, std::clamp(box_.cursorPosition() + start + length, from, size), text);
+          expected_ =
+              Ruled(box_.text(), from, std::clamp(box_.cursorPosition() + start + length, from, size), text);
         }
         event.setCommitString(text, start, length);
         preedit_.clear();

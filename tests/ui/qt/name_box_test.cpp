@@ -139,18 +139,30 @@ class NameBoxTest : public QObject {
     QTest::addColumn<QString>("set");
     QTest::addColumn<QString>("after");
     QTest::addColumn<int>("caret");
-    QTest::newRow("line feed mid-name") << "Hero" << "Hex\nyro" << "Hexro" << 3;
-    QTest::newRow("line separator mid-name") << "Hero" << "Hex\u2028yro" << "Hexro" << 3;
+    QTest::newRow("line feed mid-name") << "Hero"
+                                        << "Hex\nyro"
+                                        << "Hexro" << 3;
+    QTest::newRow("line separator mid-name") << "Hero"
+                                             << "Hex\u2028yro"
+                                             << "Hexro" << 3;
     QTest::newRow("NUL mid-name") << "Hero" << QString::fromUtf16(u"Hex\0yro", 7) << "Hexro" << 3;
-    QTest::newRow("a line end at the start") << "Hero" << "\nHero" << "Hero" << 4;
-    QTest::newRow("a new text, TAB and CR LF") << "Bob" << "a\tb\r\nc" << "ab" << 2;
-    QTest::newRow("the limit cuts what went in") << "abcdefghijklmn" << "abXYcdefghijklmn" << "abXcdefghijklmn"
-                                                 << 3;
-    QTest::newRow("a long text") << "" << "abcdefghijklmnopq" << "abcdefghijklmno" << 15;
-    QTest::newRow("a pair across the limit") << "abcdefghijklm" << "abcdefghijklmx" + kGrin << "abcdefghijklmx"
-                                             << 14;
+    QTest::newRow("a line end at the start") << "Hero"
+                                             << "\nHero"
+                                             << "Hero" << 4;
+    QTest::newRow("a new text, TAB and CR LF") << "Bob"
+                                               << "a\tb\r\nc"
+                                               << "ab" << 2;
+    QTest::newRow("the limit cuts what went in") << "abcdefghijklmn"
+                                                 << "abXYcdefghijklmn"
+                                                 << "abXcdefghijklmn" << 3;
+    QTest::newRow("a long text") << ""
+                                 << "abcdefghijklmnopq"
+                                 << "abcdefghijklmno" << 15;
+    QTest::newRow("a pair across the limit") << "abcdefghijklm"
+                                             << "abcdefghijklmx" + kGrin << "abcdefghijklmx" << 14;
     const QString rat = QString::fromUtf16(u"\U0001F400");  // the same high half as kGrin's
-    QTest::newRow("a pair for another of the same high half") << "a" + rat + "b" << "a" + kGrin + "b"
+    QTest::newRow("a pair for another of the same high half") << "a" + rat + "b"
+                                                              << "a" + kGrin + "b"
                                                               << "a" + kGrin + "b" << 4;
   }
 
@@ -173,15 +185,24 @@ class NameBoxTest : public QObject {
     QTest::addColumn<int>("end");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("after");
-    QTest::newRow("insertText with a line feed") << "insert" << 2 << 2 << "x\ny" << "Hexro";
-    QTest::newRow("insertText with a line separator") << "insert" << 2 << 2 << "x\u2028y" << "Hexro";
-    QTest::newRow("insertText of a line end first") << "insert" << 0 << 0 << "\n" << "Hero";
-    QTest::newRow("insertText past the end") << "insert" << 9 << 9 << "es" << "Heroes";
-    QTest::newRow("insertText over the limit") << "insert" << 2 << 2 << "abcdefghijklmn" << "Heabcdefghijkro";
-    QTest::newRow("setTextContents") << "replace" << 0 << 4 << "Bob\tby\r\nnext" << "Bobby";
-    QTest::newRow("replaceText inside") << "replace" << 1 << 3 << "ai\u0085x" << "Haio";
-    QTest::newRow("deleteText") << "delete" << 1 << 3 << "" << "Ho";
-    QTest::newRow("a new value") << "value" << 0 << 0 << "a\tb\r\nc" << "ab";
+    QTest::newRow("insertText with a line feed") << "insert" << 2 << 2 << "x\ny"
+                                                 << "Hexro";
+    QTest::newRow("insertText with a line separator") << "insert" << 2 << 2 << "x\u2028y"
+                                                      << "Hexro";
+    QTest::newRow("insertText of a line end first") << "insert" << 0 << 0 << "\n"
+                                                    << "Hero";
+    QTest::newRow("insertText past the end") << "insert" << 9 << 9 << "es"
+                                             << "Heroes";
+    QTest::newRow("insertText over the limit") << "insert" << 2 << 2 << "abcdefghijklmn"
+                                               << "Heabcdefghijkro";
+    QTest::newRow("setTextContents") << "replace" << 0 << 4 << "Bob\tby\r\nnext"
+                                     << "Bobby";
+    QTest::newRow("replaceText inside") << "replace" << 1 << 3 << "ai\u0085x"
+                                        << "Haio";
+    QTest::newRow("deleteText") << "delete" << 1 << 3 << ""
+                                << "Ho";
+    QTest::newRow("a new value") << "value" << 0 << 0 << "a\tb\r\nc"
+                                 << "ab";
   }
 
   void assistiveToolsEditByTheRuleAndUndoTakesItBack() {
@@ -353,7 +374,8 @@ class NameBoxTest : public QObject {
       QTest::newRow(qPrintable("typed " + code)) << "tllt" << QStringList{"Hero", line_end} << "Hero"
                                                  << "";
     }
-    QTest::newRow("a line end first, committed") << "tllc" << QStringList{"Hero", "\nz"} << "Hero" << "";
+    QTest::newRow("a line end first, committed") << "tllc" << QStringList{"Hero", "\nz"} << "Hero"
+                                                 << "";
   }
 
   void undoBringsBackTheTextBefore() {
@@ -391,7 +413,8 @@ class NameBoxTest : public QObject {
         QMimeData data;
         data.setText(inputs[next++]);
         const QPointF at = box_->inputMethodQuery(Qt::ImCursorRectangle).toRectF().center();
-        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
         QApplication::sendEvent(box_, &enter);
         QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         drop.setDropAction(Qt::MoveAction);  // as a text editor proposes

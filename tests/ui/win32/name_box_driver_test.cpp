@@ -123,7 +123,8 @@ class NameBoxDriver : public MainWindowTest {
         if (waiting == 0) continue;
         incoming.insert(incoming.begin(), static_cast<char16_t>(waiting));
       }
-      const auto insertion = ui::InsertIntoName(std::u16string(name.begin(), name.end()), anchor, caret, incoming);
+      const auto insertion =
+          ui::InsertIntoName(std::u16string(name.begin(), name.end()), anchor, caret, incoming);
       if (!insertion) continue;
       name.assign(insertion->name.begin(), insertion->name.end());
       anchor = caret = insertion->caret;
@@ -264,7 +265,7 @@ class NameBoxDriver : public MainWindowTest {
   }
 
   std::mt19937 random_;
-  wchar_t waiting_high_ = 0;             // the model's high half typed last
+  wchar_t waiting_high_ = 0;              // the model's high half typed last
   std::optional<std::wstring> expected_;  // the name the rule gives after this step
   bool undo_ = false;                     // this step was an undo
   std::set<std::wstring> shown_;          // every name the box has shown
@@ -298,7 +299,8 @@ TEST_F(NameBoxDriver, TheNameStaysSoundAfterEveryStep) {
       ASSERT_EQ(Narrow(Escaped(text)), Narrow(Escaped(*expected_))) << "what the rule gives; " << trace();
     }
     if (undo_) {
-      ASSERT_TRUE(shown_.count(text) > 0) << "undo made a name never shown: " << Narrow(Escaped(text)) << "; " << trace();
+      ASSERT_TRUE(shown_.count(text) > 0)
+          << "undo made a name never shown: " << Narrow(Escaped(text)) << "; " << trace();
     }
     shown_.insert(text);
   }

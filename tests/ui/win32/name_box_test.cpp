@@ -198,10 +198,20 @@ TEST_F(NameBoxTest, EveryRoadKeepsTheNamesTailAndUndoBringsBackTheNameBefore) {
       {"WM_CHAR x, U+0085", false, [&] { units(WM_CHAR, L"x\x0085"); }, L"Hexro"},
       {"WM_IME_CHAR x, U+2028", false, [&] { units(WM_IME_CHAR, L"x\x2028"); }, L"Hexro"},
       {"WM_IME_CHAR x, U+0085", false, [&] { units(WM_IME_CHAR, L"x\x0085"); }, L"Hexro"},
-      {"WM_UNICHAR x, U+2029", false, [&] { send(WM_UNICHAR, 'x'); send(WM_UNICHAR, 0x2029); }, L"Hexro"},
+      {"WM_UNICHAR x, U+2029", false,
+       [&] {
+         send(WM_UNICHAR, 'x');
+         send(WM_UNICHAR, 0x2029);
+       },
+       L"Hexro"},
       {"WM_UNICHAR of a pair", false, [&] { send(WM_UNICHAR, 0x1F600); }, L"He" + kGrin + L"ro"},
       {"WM_CHAR of a lone low half over a selection", true, [&] { send(WM_CHAR, kLow); }, L"Hero"},
-      {"WM_CHAR x, then a lone low half", false, [&] { units(WM_CHAR, L"x"); send(WM_CHAR, kLow); }, L"Hexro"},
+      {"WM_CHAR x, then a lone low half", false,
+       [&] {
+         units(WM_CHAR, L"x");
+         send(WM_CHAR, kLow);
+       },
+       L"Hexro"},
       {"WM_CHAR x, DEL", false, [&] { units(WM_CHAR, L"x\x7F"); }, L"Hexro"},
       {"paste with a line feed", false,
        [&] {
