@@ -1,5 +1,8 @@
 #include "ui/qt/name_box.h"
 
+#include <QAccessible>
+#include <QAccessibleEditableTextInterface>
+#include <QAccessibleWidget>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -11,16 +14,10 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 
-#include "core/name_limit.h"
-#include "ui/name_entry.h"
 #include "ui/qt/text.h"
 
 namespace kestrune::qt {
 namespace {
-
-QString ByTheRuleFromOutside(const QString& text) {
-  return ToQString(ui::TextFromOutside(ToU16String(text)));
-}
 
 // Whether QLineEdit would type the key's text (its rule for key events):
 // no Ctrl shortcut, and a printable character, a format character, one of
@@ -43,59 +40,188 @@ bool IsColorCode(QChar unit) {
   return unit.unicode() < 0x20 && unit != u'\t';
 }
 
-// What of `insertion` goes into `now` in place of the units from `start` to
-// `end`: the whole-character limit cuts its end, never the text around it.
-// Qt can hand over positions past the text (the caret after a Redo, a range
-// an input method names): each is taken within it.
-QString Fitting(const QString& now, const QString& insertion, qint64 start, qint64 end) {
-  const std::u16string text = ToU16String(now);
-  const auto from = static_cast<std::size_t>(std::clamp<qint64>(start, 0, now.size()));
-  const auto to = static_cast<std::size_t>(std::clamp<qint64>(end, static_cast<qint64>(from), now.size()));
-  std::u16string head = text.substr(0, from);
-  head += ToU16String(insertion);
-  const std::u16string_view kept = ui::HeadThatFits(head, std::u16string_view(text).substr(to));
-  return ToQString(kept.substr(std::min(from, kept.size())));
+// The rule given the change from `before` to `after` as one insertion:
+// the units between the start and the end the two have in common, replaced.
+std::optional<ui::NameInsertion> ChangeByTheRule(const QString& before, const QString& after) {
+  const std::u16string was = ToU16String(before);
+  const std::u16string now = ToU16String(after);
+  std::size_t start = 0;
+  while (start < was.size() && start < now.size() && was[start] == now[start]) ++start;
+  std::size_t end = 0;
+  while (end < was.size() - start && end < now.size() - start &&
+         was[was.size() - 1 - end] == now[now.size() - 1 - end])
+    ++end;
+  // Never between the halves of a pair: a pair whose low half changed
+  // changed whole, in either text.
+  if (ui::InsidePair(was, start) || ui::InsidePair(now, start)) --start;
+  if (end > 0 && (ui::InsidePair(was, was.size() - end) || ui::InsidePair(now, now.size() - end))) --end;
+  return ui::InsertIntoName(was, start, was.size() - end,
+                            std::u16string_view(now).substr(start, now.size() - end - start));
+}
+
+// What assistive tools meet of the name box: the line edit's text, caret
+// and selection as Qt's own line edit gives them, but edits (AT-SPI's
+// insertText, deleteText and setTextContents, a new value) that go in by
+// the rule, each one step of the undo history; Qt's own would set the whole
+// text, which empties the history and leaves the rule to guess where the
+// text went in.
+class NameBoxAccessible final : public QAccessibleWidget,
+                                public QAccessibleTextInterface,
+                                public QAccessibleEditableTextInterface {
+ public:
+  explicit NameBoxAccessible(NameBoxEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::EditableTextInterface)
+      return static_cast<QAccessibleEditableTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.editable = !box()->isReadOnly();
+    state.readOnly = box()->isReadOnly();
+    state.selectableText = true;
+    return state;
+  }
+  QString text(QAccessible::Text type) const override {
+    if (type == QAccessible::Value) return box()->text();
+    return QAccessibleWidget::text(type);
+  }
+  void setText(QAccessible::Text type, const QString& text) override {
+    if (type != QAccessible::Value) {
+      QAccessibleWidget::setText(type, text);
+      return;
+    }
+    replaceText(0, characterCount(), text);
+  }
+
+  // The text interface.
+  void selection(int index, int* start, int* end) const override {
+    *start = *end = 0;
+    if (index != 0 || !box()->hasSelectedText()) return;
+    *start = box()->selectionStart();
+    *end = box()->selectionEnd();
+  }
+  int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+  void addSelection(int start, int end) override { setSelection(0, start, end); }
+  void removeSelection(int index) override {
+    if (index == 0) box()->deselect();
+  }
+  void setSelection(int index, int start, int end) override {
+    if (index == 0) box()->setSelection(start, end - start);
+  }
+  int cursorPosition() const override { return box()->cursorPosition(); }
+  void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+  QString text(int start, int end) const override { return box()->text().mid(start, end - start); }
+  int characterCount() const override { return static_cast<int>(box()->text().size()); }
+  QRect characterRect(int offset) const override {
+    const QString name = box()->text();
+    if (offset < 0 || offset >= name.size()) return {};
+    const QFontMetrics metrics = box()->fontMetrics();
+    const QRect line = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int caret = metrics.horizontalAdvance(name.left(box()->cursorPosition()));
+    const int left = line.x() - caret + metrics.horizontalAdvance(name.left(offset));
+    const QRect rect(left, line.y(), metrics.horizontalAdvance(name.mid(offset, 1)), line.height());
+    return QRect(box()->mapToGlobal(rect.topLeft()), rect.size());
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    return box()->cursorPositionAt(box()->mapFromGlobal(point));
+  }
+  void scrollToSubstring(int start, int end) override {
+    box()->setCursorPosition(end);
+    box()->setCursorPosition(start);
+  }
+  QString attributes(int offset, int* start, int* end) const override {
+    *start = *end = offset;
+    return {};
+  }
+
+  // The editable text interface: every edit by the rule.
+  void deleteText(int start, int end) override { box()->InsertByTheRule(QString(), start, end); }
+  void insertText(int offset, const QString& text) override { box()->InsertByTheRule(text, offset, offset); }
+  void replaceText(int start, int end, const QString& text) override {
+    box()->InsertByTheRule(text, start, end);
+  }
+
+ private:
+  NameBoxEdit* box() const { return static_cast<NameBoxEdit*>(widget()); }
+};
+
+QAccessibleInterface* NameBoxAccessibleFactory(const QString&, QObject* object) {
+  auto* box = qobject_cast<NameBoxEdit*>(object);
+  return box != nullptr ? new NameBoxAccessible(box) : nullptr;
 }
 
 }  // namespace
 
+NameBoxValidator::NameBoxValidator(NameBoxEdit* box) : QValidator(box), box_(box) {}
+
 QValidator::State NameBoxValidator::validate(QString& input, int& position) const {
-  std::u16string text = ToU16String(input);
-  auto caret = static_cast<std::size_t>(std::clamp(position, 0, static_cast<int>(input.size())));
-  // A caret between the halves of a pair stands after it: the pair went in
-  // whole, and the limit takes it or leaves it whole.
-  if (caret > 0 && caret < text.size() && IsHighSurrogate(text[caret - 1]) && IsLowSurrogate(text[caret]))
-    ++caret;
-  if (std::u16string ruled = ui::TextFromOutside(text); ruled != text) {
-    // The caret moves back by what the rule took out before it.
-    caret = std::min(ui::TextFromOutside(std::u16string_view(text).substr(0, caret)).size(), ruled.size());
-    text = std::move(ruled);
-  }
-  const std::u16string_view head = std::u16string_view(text).substr(0, caret);
-  const std::u16string_view tail = std::u16string_view(text).substr(caret);
-  const std::u16string_view kept_head = ui::HeadThatFits(head, tail);
-  std::u16string mended(kept_head);
-  mended += tail;
-  // A text too long even after the caret (set from outside with the caret
-  // at its start) is cut at its end, as the name is everywhere else.
-  const std::u16string_view whole = ClipName(mended);
-  // Qt keeps the position handed back even when the text stays.
-  position = static_cast<int>(std::min(kept_head.size(), whole.size()));
-  if (whole != ToU16String(input)) input = ToQString(whole);
+  const QString& before = box_->held();
+  if (input == before) return Acceptable;
+  const auto insertion = ChangeByTheRule(before, input);
+  const QString after = insertion ? ToQString(insertion->name) : before;
+  // Qt keeps the position handed back, and a selection an input method
+  // named along with it: both stay as they are when the text does.
+  if (after == input) return Acceptable;
+  position = insertion ? static_cast<int>(insertion->caret) : static_cast<int>(after.size());
+  input = after;
+  // Qt validates the mended text again before the box holds it.
+  box_->held_ = after;
   return Acceptable;
 }
 
 NameBoxEdit::NameBoxEdit(QWidget* parent) : QLineEdit(parent) {
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { held_ = text; });
   setValidator(new NameBoxValidator(this));
+  // Qt keeps each factory once.
+  QAccessible::installFactory(&NameBoxAccessibleFactory);
 }
 
-QString NameBoxEdit::FittingInsertion(const QString& text) const {
-  const int start = hasSelectedText() ? selectionStart() : cursorPosition();
-  return FittingInsertion(text, start, hasSelectedText() ? selectionEnd() : start);
+std::optional<ui::NameInsertion> NameBoxEdit::ByTheRule(const QString& incoming) const {
+  const int caret = cursorPosition();
+  int anchor = caret;
+  if (hasSelectedText()) anchor = caret == selectionStart() ? selectionEnd() : selectionStart();
+  return ui::InsertIntoName(ToU16String(text()), static_cast<std::size_t>(std::max(anchor, 0)),
+                            static_cast<std::size_t>(std::max(caret, 0)), ToU16String(incoming));
 }
 
-QString NameBoxEdit::FittingInsertion(const QString& text, int start, int end) const {
-  return Fitting(this->text(), text, start, end);
+void NameBoxEdit::Put(const ui::NameInsertion& insertion) {
+  const int start = static_cast<int>(insertion.start);
+  const int end = static_cast<int>(insertion.end);
+  const bool selected = hasSelectedText() ? selectionStart() == start && selectionEnd() == end
+                                          : start == end && cursorPosition() == start;
+  if (!selected) {
+    if (start == end)
+      setCursorPosition(start);
+    else
+      setSelection(start, end - start);
+  }
+  insert(ToQString(insertion.text));
+}
+
+bool NameBoxEdit::InsertByTheRule(const QString& incoming) {
+  if (isReadOnly()) return false;
+  KeepPositionsInText();
+  const auto insertion = ByTheRule(incoming);
+  if (!insertion) return false;
+  EndUndoStep();
+  Put(*insertion);
+  EndUndoStep();
+  return true;
+}
+
+bool NameBoxEdit::InsertByTheRule(const QString& incoming, int anchor, int caret) {
+  if (isReadOnly()) return false;
+  const auto insertion =
+      ui::InsertIntoName(ToU16String(text()), static_cast<std::size_t>(std::max(anchor, 0)),
+                         static_cast<std::size_t>(std::max(caret, 0)), ToU16String(incoming));
+  if (!insertion) return false;
+  EndUndoStep();
+  Put(*insertion);
+  EndUndoStep();
+  return true;
 }
 
 bool NameBoxEdit::event(QEvent* event) {
@@ -124,18 +250,6 @@ void NameBoxEdit::KeepPositionsInText() {
     setCursorPosition(size);
 }
 
-void NameBoxEdit::InsertFromOutside(const QString& text) {
-  if (isReadOnly()) return;
-  // The menu's Paste comes with no event of the box's own.
-  KeepPositionsInText();
-  const QString fitting = FittingInsertion(ByTheRuleFromOutside(text));
-  // As Qt's own paste: nothing to put in and nothing selected changes nothing.
-  if (fitting.isEmpty() && !hasSelectedText()) return;
-  EndUndoStep();
-  insert(fitting);
-  EndUndoStep();
-}
-
 void NameBoxEdit::EndUndoStep() {
   // Qt's line edit ends a step of its undo history when the caret moves,
   // and offers no other way to end one: the caret steps aside and back,
@@ -152,19 +266,16 @@ void NameBoxEdit::EndUndoStep() {
 
 void NameBoxEdit::keyPressEvent(QKeyEvent* event) {
   if (!isReadOnly() && event->matches(QKeySequence::Paste)) {
-    InsertFromOutside(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+    InsertByTheRule(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
     event->accept();
     return;
   }
   if (!isReadOnly() && TypesText(*event)) {
-    const QString fitting = FittingInsertion(event->text());
-    if (fitting.size() != event->text().size()) {
-      // What does not fit is refused here, before the line edit takes it:
-      // its history stays whole.
-      if (!fitting.isEmpty()) insert(fitting);
-      event->accept();
-      return;
-    }
+    // Typed text goes in as the line edit's own typing does (consecutive
+    // characters one step of the history), but by the rule.
+    if (const auto insertion = ByTheRule(event->text())) Put(*insertion);
+    event->accept();
+    return;
   }
   QLineEdit::keyPressEvent(event);
 }
@@ -175,11 +286,25 @@ void NameBoxEdit::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::MiddleButton && !isReadOnly() &&
       QGuiApplication::clipboard()->supportsSelection()) {
     deselect();
-    InsertFromOutside(QGuiApplication::clipboard()->text(QClipboard::Selection));
+    InsertByTheRule(QGuiApplication::clipboard()->text(QClipboard::Selection));
     event->accept();
     return;
   }
   QLineEdit::mouseReleaseEvent(event);
+}
+
+// Text dragged from another program is copied, never moved: the box keeps
+// only part of it, and the other program must keep all of it.
+void NameBoxEdit::dragEnterEvent(QDragEnterEvent* event) {
+  QLineEdit::dragEnterEvent(event);
+  if (event->source() != this && event->isAccepted() && (event->possibleActions() & Qt::CopyAction))
+    event->setDropAction(Qt::CopyAction);
+}
+
+void NameBoxEdit::dragMoveEvent(QDragMoveEvent* event) {
+  QLineEdit::dragMoveEvent(event);
+  if (event->source() != this && event->isAccepted() && (event->possibleActions() & Qt::CopyAction))
+    event->setDropAction(Qt::CopyAction);
 }
 
 void NameBoxEdit::dropEvent(QDropEvent* event) {
@@ -188,16 +313,16 @@ void NameBoxEdit::dropEvent(QDropEvent* event) {
     QLineEdit::dropEvent(event);
     return;
   }
-  // The line edit puts a drop where it falls, with nothing selected.
+  // A drop goes where it falls, with nothing selected.
   const int at = cursorPositionAt(event->position().toPoint());
-  QMimeData fitting;
-  fitting.setText(FittingInsertion(ByTheRuleFromOutside(event->mimeData()->text()), at, at));
-  QDropEvent taken(event->position(), event->possibleActions(), &fitting, event->buttons(),
-                   event->modifiers(), event->type());
-  taken.setDropAction(event->dropAction());
-  QLineEdit::dropEvent(&taken);
-  event->setDropAction(taken.dropAction());
-  event->setAccepted(taken.isAccepted());
+  const bool taken = InsertByTheRule(event->mimeData()->text(), at, at);
+  if (!taken || !(event->possibleActions() & Qt::CopyAction)) {
+    event->ignore();
+    return;
+  }
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+  setFocus(Qt::MouseFocusReason);
 }
 
 void NameBoxEdit::contextMenuEvent(QContextMenuEvent* event) {
@@ -210,7 +335,7 @@ void NameBoxEdit::contextMenuEvent(QContextMenuEvent* event) {
                                 disconnect(action, SIGNAL(triggered()), this, SLOT(paste()));
     if (wired_to_paste)
       connect(action, &QAction::triggered, this,
-              [this] { InsertFromOutside(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });
+              [this] { InsertByTheRule(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });
   }
   menu->popup(event->globalPos());
 }
@@ -267,23 +392,27 @@ void NameBoxEdit::inputMethodEvent(QInputMethodEvent* event) {
     QLineEdit::inputMethodEvent(event);
     return;
   }
-  // Qt takes the selection out first, then replaces the units counted from
-  // the caret. A range past the text is cut to it: Qt would pad the text
-  // with spaces up to where the commit goes.
-  QString now = text();
-  qint64 caret = cursorPosition();
-  if (hasSelectedText()) {
-    caret = selectionStart();
-    now.remove(selectionStart(), selectionEnd() - selectionStart());
+  if (!isReadOnly()) {
+    if (hasSelectedText()) {
+      // What is committed replaces the selection, as what is typed does.
+      if (!commit.isEmpty()) InsertByTheRule(commit);
+    } else {
+      // The commit replaces the units it names around the caret, taken
+      // within the text: Qt would pad the text with spaces up to a place
+      // past it.
+      const qint64 caret = cursorPosition();
+      const qint64 size = text().size();
+      const qint64 named = caret + event->replacementStart();
+      const qint64 start = std::clamp<qint64>(named, 0, size);
+      const qint64 end = std::clamp<qint64>(named + std::max(0, event->replacementLength()), start, size);
+      InsertByTheRule(commit, static_cast<int>(start), static_cast<int>(end));
+    }
   }
-  const qint64 named = caret + event->replacementStart();
-  const qint64 start = std::clamp<qint64>(named, 0, now.size());
-  const qint64 end = std::clamp<qint64>(named + std::max(0, event->replacementLength()), start, now.size());
-  QInputMethodEvent taken(event->preeditString(), event->attributes());
-  taken.setCommitString(Fitting(now, commit, start, end), static_cast<int>(start - caret),
-                        static_cast<int>(end - start));
-  QLineEdit::inputMethodEvent(&taken);
-  event->setAccepted(taken.isAccepted());
+  // The preedit and what the input method says of the caret and the
+  // selection stay Qt's.
+  QInputMethodEvent rest(event->preeditString(), event->attributes());
+  QLineEdit::inputMethodEvent(&rest);
+  event->setAccepted(rest.isAccepted());
 }
 
 }  // namespace kestrune::qt

@@ -1,34 +1,36 @@
-// The name box's own behaviour in the Qt line edit: 15 units in whole
-// characters whatever brings text in, text from outside (a paste, the X
-// selection, a drop) taken by the shared rule, each such change one step
-// that Ctrl+Z takes back, and a colour code shown as a mark.
+// The name box's own behaviour in the Qt line edit: whatever brings text in
+// (typing, a paste, the X selection, a drop, an input method, an assistive
+// tool) goes in by the one rule of every shell's name box before it lands,
+// each such change one step that Ctrl+Z takes back; a drop from another
+// program is a copy; and a colour code is shown as a mark.
 #pragma once
 
 #include <QLineEdit>
 #include <QValidator>
+#include <optional>
+
+#include "ui/name_entry.h"
 
 namespace kestrune::qt {
 
-// The limit where every change of the text passes (typing, pasting,
-// dropping, input methods, setText and the accessibility interface).
-// QLineEdit's own maximum length cuts an insertion through a surrogate pair,
-// so the limit is kept here instead. It mends only what the line edit below
-// did not already keep within the rules: Qt forgets the undo history when a
-// validator changes the text.
+class NameBoxEdit;
+
+// Where every change of the text passes, the ones no handler of the box
+// sees among them (setText, and the accessibility interface, which sets the
+// whole text): the change from the text the box last held is taken as one
+// insertion and given to the rule. What the box's own handlers put in
+// already is what the rule gives, so the validator changes nothing then:
+// Qt forgets the undo history when a validator changes the text.
 class NameBoxValidator final : public QValidator {
  public:
-  using QValidator::QValidator;
+  explicit NameBoxValidator(NameBoxEdit* box);
 
-  // `position` is the caret after the change, at the end of what went in:
-  // that is cut to what fits in whole characters, the text after the caret
-  // kept, and the caret put after what stays. Qt may hand a position past
-  // the text, or between the halves of a pair: it is taken within the text,
-  // after the pair. A text holding what no name may (set whole from
-  // outside, as a screen reader does) is taken by the rule for text from
-  // outside first, and the caret moves back by what the rule took out
-  // before it. Always Acceptable: the text is mended rather than refused,
-  // so the characters that fit go in.
+  // `position`, the caret Qt hands over, is put after what went in. Always
+  // Acceptable: the text is mended rather than refused.
   State validate(QString& input, int& position) const override;
+
+ private:
+  NameBoxEdit* box_;
 };
 
 class NameBoxEdit final : public QLineEdit {
@@ -37,10 +39,23 @@ class NameBoxEdit final : public QLineEdit {
  public:
   explicit NameBoxEdit(QWidget* parent);
 
+  // Puts in what the rule lets in of `incoming` in place of the units from
+  // `anchor` to `caret`, as one step of the undo history; nothing when
+  // nothing changes. Whether it changed the text.
+  bool InsertByTheRule(const QString& incoming, int anchor, int caret);
+  // The same in place of the selection, or at the caret.
+  bool InsertByTheRule(const QString& incoming);
+
+  // The text as the box last held it, which the validator measures a change
+  // against.
+  const QString& held() const { return held_; }
+
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
@@ -50,16 +65,10 @@ class NameBoxEdit final : public QLineEdit {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // What of `text` goes in, in place of the selection or at the caret: the
-  // whole-character limit cuts its end, never the text around it.
-  QString FittingInsertion(const QString& text) const;
-  // Puts text from outside in place of the selection or at the caret, as
-  // Qt's own paste does but by the rule for text from outside and within the
-  // limit: one step of the undo history.
-  void InsertFromOutside(const QString& text);
-  // What of `text` goes in in place of the units from `start` to `end`, both
-  // taken within the text.
-  QString FittingInsertion(const QString& text, int start, int end) const;
+  // What the rule does with `incoming` at the selection, or at the caret.
+  std::optional<ui::NameInsertion> ByTheRule(const QString& incoming) const;
+  // Puts `insertion` in: its range selected, its text inserted.
+  void Put(const ui::NameInsertion& insertion);
   // Qt's line edit can leave its caret or selection past the end of its
   // text (after a Redo, or a selection an input method named): before and
   // after each event the box takes, they are brought back within it, so
@@ -67,6 +76,9 @@ class NameBoxEdit final : public QLineEdit {
   void KeepPositionsInText();
   // Ends the step of the undo history that the next change would join.
   void EndUndoStep();
+
+  friend class NameBoxValidator;
+  QString held_;
 };
 
 }  // namespace kestrune::qt

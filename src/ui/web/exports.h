@@ -23,6 +23,7 @@ EMSCRIPTEN_KEEPALIVE std::size_t NameMaxUnits();
 EMSCRIPTEN_KEEPALIVE std::size_t NameAfterInsert(const char16_t* text, std::size_t length, std::size_t start,
                                                  std::size_t end, const char16_t* inserted,
                                                  std::size_t inserted_length, char16_t* out, std::size_t* caret);
+EMSCRIPTEN_KEEPALIVE std::size_t NameSetFromOutside(const char16_t* text, std::size_t length, char16_t* out);
 EMSCRIPTEN_KEEPALIVE std::size_t WordStart(const char16_t* text, std::size_t length, std::size_t caret);
 // legend.cpp: the legend's picture at the screen's ratio.
 EMSCRIPTEN_KEEPALIVE int LegendWidthAt(double device_pixel_ratio);

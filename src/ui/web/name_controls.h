@@ -26,7 +26,7 @@ class ColorChooser final : public kestrune::ColorChooser {
 
 class NameBox final : public kestrune::NameBox {
  public:
-  explicit NameBox(std::u16string_view name) : name_(ClipName(ui::TextFromOutside(name))) {}
+  explicit NameBox(std::u16string_view name) : name_(ui::NameSetFromOutside(name)) {}
   std::u16string ReadName() override { return name_; }
   void WriteName(std::u16string_view name) override {
     name_ = name;

@@ -2,7 +2,6 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
 #include <string>
 
 #include "core/name_limit.h"
@@ -17,8 +16,6 @@ namespace kestrune::win32 {
 namespace {
 
 constexpr UINT_PTR kSubclassId = 1;
-// The character Windows' edit control inserts for Ctrl+Backspace.
-constexpr char16_t kDelete = 0x7F;
 
 LRESULT CALLBACK NameBoxProc(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                              DWORD_PTR pending_high);
@@ -55,55 +52,44 @@ void Select(HWND edit, std::size_t anchor, std::size_t caret) {
   Default(edit, EM_SETSEL, anchor, static_cast<LPARAM>(caret));
 }
 
-// Whether `at` stands between the two halves of a surrogate pair.
-bool InsidePair(std::u16string_view text, std::size_t at) {
-  return at > 0 && at < text.size() && IsHighSurrogate(text[at - 1]) && IsLowSurrogate(text[at]);
-}
-
 // `at`, or the nearest end of the pair it stands in, onward or back.
 std::size_t Whole(std::u16string_view text, std::size_t at, bool onward) {
-  if (!InsidePair(text, at)) return at;
+  if (!ui::InsidePair(text, at)) return at;
   return onward ? at + 1 : at - 1;
 }
 
-// The text as the rule for text from outside lets it in: what the box holds
-// after any change.
-std::u16string Sound(std::u16string_view text) {
-  std::u16string sound = ui::TextFromOutside(text);
-  sound.resize(ClipName(sound).size());
-  return sound;
-}
-
-// Puts `inserted` in place of the selection, as much of it as fits in whole
-// characters; when nothing of it fits, nothing changes and the caret stays.
-LRESULT ReplaceSelection(HWND edit, std::u16string_view inserted, WPARAM can_undo) {
-  const std::u16string text = ReadWindowText(edit);
+// Puts in what the rule of every name box lets in of `incoming`, in place
+// of the selection, by one replacement that Undo takes back; when nothing
+// changes, nothing is done.
+void InsertByTheRule(HWND edit, std::u16string_view incoming) {
   const Selection selection = SelectionOf(edit);
-  const std::size_t start = std::min(selection.start, text.size());
-  const std::size_t end = std::clamp(selection.end, start, text.size());
-  std::u16string head = text.substr(0, start);
-  head += inserted;
-  const std::size_t fitting = ui::HeadThatFits(head, std::u16string_view(text).substr(end)).size();
+  const std::u16string name = ReadWindowText(edit);
+  const auto insertion = ui::InsertIntoName(name, selection.start, selection.end, incoming);
+  if (insertion) {
+    Select(edit, insertion->start, insertion->end);
+    Default(edit, EM_REPLACESEL, TRUE, Param(insertion->text.c_str()));
+  }
   // As the edit control does when typing meets the limit, the parent hears
   // afterwards that not all of it went in (screen readers are told the name
   // is full).
-  const bool cut = fitting < head.size();
-  LRESULT result = 0;
-  if (fitting > start) {
-    head.resize(fitting);
-    result = Default(edit, EM_REPLACESEL, can_undo, Param(head.c_str() + start));
-  }
-  if (cut)
+  const std::size_t went_in = insertion ? insertion->text.size() : 0;
+  const std::size_t after = insertion ? insertion->name.size() : name.size();
+  if (went_in < incoming.size() && after + 1 >= kNameMaxUnits)
     SendMessageW(GetParent(edit), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(edit), EN_MAXTEXT),
                  reinterpret_cast<LPARAM>(edit));
-  return result;
 }
 
-// A replacement from outside: an empty one deletes the selection; any other
-// goes in by the rule, and when nothing of it may, nothing changes.
-LRESULT ReplaceSelectionFromOutside(HWND edit, std::u16string_view text, WPARAM can_undo) {
-  if (text.empty()) return Default(edit, EM_REPLACESEL, can_undo, Param(u""));
-  return ReplaceSelection(edit, ui::TextFromOutside(text), can_undo);
+// A text set whole (another program's WM_SETTEXT, a screen reader's value,
+// the name operations' own name): only what the rule keeps of it reaches
+// the edit control, by one replacement that Undo takes back, the caret at
+// the start as WM_SETTEXT leaves it.
+void SetByTheRule(HWND edit, std::u16string_view incoming) {
+  const std::u16string text = ReadWindowText(edit);
+  const std::u16string name = ui::NameSetFromOutside(incoming);
+  if (name == text) return;
+  Select(edit, 0, text.size());
+  Default(edit, EM_REPLACESEL, TRUE, Param(name.c_str()));
+  Select(edit, 0, 0);
 }
 
 void DeleteWordBeforeCaret(HWND edit) {
@@ -122,26 +108,41 @@ void SelectPairBesideCaret(HWND edit, bool before) {
   const Selection caret = SelectionOf(edit);
   const std::u16string text = ReadWindowText(edit);
   const std::size_t middle = before ? caret.start - 1 : caret.start + 1;
-  if (caret.start == caret.end && InsidePair(text, middle))
+  if (caret.start == caret.end && ui::InsidePair(text, middle))
     Select(edit, caret.start, before ? middle - 1 : middle + 1);
 }
 
-// A character typed: a surrogate pair arrives as two messages and goes in
-// only whole, both halves or neither.
+// A character typed (WM_CHAR, WM_IME_CHAR): a surrogate pair arrives as two
+// messages and goes in only whole, both halves or neither. The control
+// characters (Backspace, the Ctrl shortcuts) are the edit control's own.
 LRESULT OnCharacter(HWND edit, UINT message, WPARAM wparam, LPARAM lparam, DWORD_PTR pending_high) {
   const auto unit = static_cast<char16_t>(wparam);
-  if (unit == kDelete) return 0;
   if (unit == VK_BACK) SelectPairBesideCaret(edit, true);
   const auto waiting = static_cast<char16_t>(pending_high);
   if (IsHighSurrogate(unit) || waiting != 0)
     SetWindowSubclass(edit, &NameBoxProc, kSubclassId, IsHighSurrogate(unit) ? unit : 0);
   if (IsHighSurrogate(unit)) return 0;
+  if (unit < u' ') return Default(edit, message, wparam, lparam);
   if (IsLowSurrogate(unit)) {
     if (waiting == 0) return 0;  // half a pair alone never goes in
     const char16_t pair[] = {waiting, unit};
-    return ReplaceSelection(edit, {pair, 2}, TRUE);
+    InsertByTheRule(edit, {pair, 2});
+    return 0;
   }
-  return Default(edit, message, wparam, lparam);
+  InsertByTheRule(edit, {&unit, 1});
+  return 0;
+}
+
+// A character typed as one UTF-32 code (WM_UNICHAR): asked with
+// UNICODE_NOCHAR, the box says it takes them.
+LRESULT OnUnicodeCharacter(HWND edit, WPARAM code, LPARAM lparam) {
+  if (code == UNICODE_NOCHAR) return TRUE;
+  if (code > 0x10FFFF) return FALSE;
+  if (code < 0x10000) return OnCharacter(edit, WM_CHAR, code, lparam, 0);
+  const char16_t pair[] = {static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10)),
+                           static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF))};
+  InsertByTheRule(edit, {pair, 2});
+  return FALSE;
 }
 
 LRESULT OnKeyDown(HWND edit, WPARAM key, LPARAM lparam) {
@@ -150,7 +151,9 @@ LRESULT OnKeyDown(HWND edit, WPARAM key, LPARAM lparam) {
     DeleteWordBeforeCaret(edit);
     return 0;
   }
-  if (key == VK_DELETE && !control && GetKeyState(VK_SHIFT) >= 0) SelectPairBesideCaret(edit, false);
+  // Delete takes the character after the caret; Wine's Shift+Delete with
+  // nothing selected the one before it.
+  if (key == VK_DELETE && !control) SelectPairBesideCaret(edit, GetKeyState(VK_SHIFT) < 0);
   return Default(edit, WM_KEYDOWN, key, lparam);
 }
 
@@ -161,11 +164,11 @@ LRESULT OnKeyDown(HWND edit, WPARAM key, LPARAM lparam) {
   switch (message) {
     case WM_CHAR:
     case WM_IME_CHAR: return OnCharacter(edit, message, wparam, lparam, pending_high);
+    case WM_UNICHAR: return OnUnicodeCharacter(edit, wparam, lparam);
     case WM_KEYDOWN: return OnKeyDown(edit, wparam, lparam);
-    case WM_PASTE:
-      ReplaceSelection(edit, ui::TextFromOutside(HeldClipboard(edit).ReadPlainText()), TRUE);
-      return 0;
-    case EM_REPLACESEL: return ReplaceSelectionFromOutside(edit, TextParam(lparam), wparam);
+    case WM_PASTE: InsertByTheRule(edit, HeldClipboard(edit).ReadPlainText()); return 0;
+    case EM_REPLACESEL: InsertByTheRule(edit, TextParam(lparam)); return 0;
+    case WM_SETTEXT: SetByTheRule(edit, TextParam(lparam)); return TRUE;
     // The limit the box was made with is the name's, whoever asks for
     // another later (EM_LIMITTEXT is the same message).
     case EM_SETLIMITTEXT: return 0;
@@ -174,44 +177,14 @@ LRESULT OnKeyDown(HWND edit, WPARAM key, LPARAM lparam) {
   return Default(edit, message, wparam, lparam);
 }
 
-// Makes the box's `text` into `sound`, which keeps some of its units in
-// their order, by one replacement that can be undone: what lies between the
-// start and the end the two have in common. Next to the control's own last
-// change (Wine's Shift+Delete taking half a pair), the control adds it to
-// what Undo brings back, where a new text would empty the undo history.
-void Mend(HWND edit, std::u16string_view text, std::u16string_view sound) {
-  std::size_t same_start = 0;
-  while (same_start < sound.size() && text[same_start] == sound[same_start]) ++same_start;
-  std::size_t same_end = 0;
-  while (same_start + same_end < sound.size() &&
-         text[text.size() - 1 - same_end] == sound[sound.size() - 1 - same_end])
-    ++same_end;
-  Select(edit, same_start, text.size() - same_end);
-  const std::u16string kept(sound.substr(same_start, sound.size() - same_start - same_end));
-  Default(edit, EM_REPLACESEL, TRUE, Param(kept.c_str()));
-}
-
-// After any message: a text that is not sound (left by a path this subclass
-// does not know, or set whole by WM_SETTEXT, where the name operations
-// write a name they have clipped already and another program anything) is
-// mended, each end of the selection kept after what stays of the text
-// before it; and an end of the selection between the halves of a pair goes
-// to the pair's end. The caret goes on the way it moved from
+// After any message: an end of the selection between the halves of a pair
+// goes to the pair's end. The caret goes on the way it moved from
 // `before`; a selection made at once (a click, EM_SETSEL) widens to whole
 // characters.
 void KeepWhole(HWND edit, Selection before) {
   const std::u16string text = ReadWindowText(edit);
   const Selection after = SelectionOf(edit);
-  if (const std::u16string sound = Sound(text); sound != text) {
-    const auto place = [&](std::size_t at) {
-      return std::min(Sound({text.data(), std::min(at, text.size())}).size(), sound.size());
-    };
-    const Selection kept{place(after.start), place(after.end)};
-    Mend(edit, text, sound);
-    Select(edit, kept.start, kept.end);
-    return;
-  }
-  if (!InsidePair(text, after.start) && !InsidePair(text, after.end)) return;
+  if (!ui::InsidePair(text, after.start) && !ui::InsidePair(text, after.end)) return;
   // The caret is the end that moved alone, else the selection's end.
   const bool start_moved = after.start != before.start && after.end == before.end;
   std::size_t caret = start_moved ? after.start : after.end;
@@ -235,7 +208,7 @@ LRESULT CALLBACK NameBoxProc(HWND edit, UINT message, WPARAM wparam, LPARAM lpar
   if (OnlyReads(message)) return Default(edit, message, wparam, lparam);
   // The name in the box stays as it was when a step fails: say so.
   LRESULT result = 0;
-  ui::RunReportingFailure(
+  const bool done = ui::RunReportingFailure(
       ui::kAfterFailedOperation,
       [&] {
         const Selection before = SelectionOf(edit);
@@ -243,6 +216,12 @@ LRESULT CALLBACK NameBoxProc(HWND edit, UINT message, WPARAM wparam, LPARAM lpar
         KeepWhole(edit, before);
       },
       [edit](const std::string& text) { ShowError(GetAncestor(edit, GA_ROOT), text); });
+  // Pastes another program posted while the report was open would fail
+  // alike, one report after another: the user has just been told.
+  MSG queued;
+  if (!done && message == WM_PASTE)
+    while (PeekMessageW(&queued, edit, WM_PASTE, WM_PASTE, PM_REMOVE)) {
+    }
   return result;
 }
 

@@ -3,7 +3,8 @@
 Finds the program (by its process id) on the accessibility bus, checks the
 role and name of each control a user reaches and of the window, the
 legend's name and description, and then presses Tab with xdotool and checks
-which control each focus event announces.
+which control each focus event announces; then edits the name box as an
+assistive tool does, and takes each edit back with Ctrl+Z.
 
     /usr/bin/python3 atspi_client.py PROCESS_ID X_WINDOW_ID
 """
@@ -139,6 +140,36 @@ def check_focus_events(window_id):
     pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
 
 
+def check_editable_text(app, window_id):
+    """What an on-screen keyboard or a dictation tool does to the name box:
+    each edit by the insertion rule, the name's tail kept, Ctrl+Z taking it
+    back."""
+    window = app.getChildAtIndex(0)
+    boxes = [a for a in descendants(window) if a.getRoleName() == "text" and called(a) == "Your name"]
+    if not check(len(boxes) == 1, f"{len(boxes)} name boxes on the accessibility bus"):
+        return
+    box = boxes[0]
+    editable, text = box.queryEditableText(), box.queryText()
+    name = lambda: text.getText(0, -1)
+    subprocess.run(["xdotool", "windowfocus", "--sync", window_id], check=True)
+    # (the edit, what it gives, and whether Ctrl+Z then brings back "Hero")
+    edits = [(lambda: editable.insertText(2, "x\ny", 3), "Hexro", True),
+             (lambda: editable.insertText(2, "x\u2028y", 3), "Hexro", True),
+             (lambda: editable.insertText(0, "\n", 1), "Hero", False),
+             (lambda: editable.setTextContents("Bob\tby\nnext"), "Bobby", True),
+             (lambda: editable.deleteText(1, 3), "Ho", True)]
+    for edit, after, undone in edits:
+        editable.setTextContents("Hero")
+        pump(0.2)
+        edit()
+        pump(0.2)
+        check(name() == after, f"an assistive tool's edit left {name()!r}, not {after!r}")
+        if undone:
+            subprocess.run(["xdotool", "key", "ctrl+z"], check=True)
+            pump(0.3)
+            check(name() == "Hero", f"Ctrl+Z after an assistive tool's edit left {name()!r}")
+
+
 def main():
     process_id, window_id = int(sys.argv[1]), sys.argv[2]
     app = find_program(process_id)
@@ -147,6 +178,7 @@ def main():
         return 1
     check_tree(app)
     check_focus_events(window_id)
+    check_editable_text(app, window_id)
     for failure in failures:
         print(f"FAIL: {failure}", file=sys.stderr)
     if failures:

@@ -863,6 +863,15 @@ class MainWindowTest : public QObject {
     int holes = 0;
     for (int x = first + 1; x < last; ++x) holes += inside(x) && !inside(x - 1);
     QCOMPARE(holes, 4);
+    // Parted from each other where a space is wide enough to spare a pixel:
+    // along the top edges, four runs of ink with the field between them.
+    if (metrics.horizontalAdvance(QLatin1Char(' ')) * ratio >= 5) {
+      int edges = 0;
+      for (int x = first; x <= last; ++x)
+        edges += with_codes.pixelColor(x, y_top) != field &&
+                 (x == first || with_codes.pixelColor(x - 1, y_top) == field);
+      QCOMPARE(edges, 4);
+    }
     // Drawn in the text's colour, which reads on the field.
     const QColor ink = TextColorIn(with_codes, field);
     QVERIFY(ui::ContrastRatio(ToRgb(ink), ToRgb(field)) >= ui::kLegibleContrast);

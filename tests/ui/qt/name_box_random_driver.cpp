@@ -5,6 +5,9 @@
 // step the name holds at most 15 units and nothing that ends a line or
 // stands alone (CR, LF, TAB, NUL, NEL, U+2028, U+2029, a lone surrogate
 // half), and no handler has thrown: one that throws would end the program.
+// After a step that brings text in, the name is what the insertion rule
+// gives for the name and selection before it (so a lost tail fails); after
+// Undo or Redo, a name the box has shown before.
 //
 //   name_box_random_driver [--seed N] [--steps N] [--runs N] [--keep-going]
 //
@@ -25,20 +28,31 @@
 #include <cstdio>
 #include <deque>
 #include <exception>
+#include <optional>
 #include <random>
+#include <set>
+#include <stdexcept>
 #include <string>
 
+#include "ui/name_entry.h"
 #include "ui/qt/name_box.h"
+#include "ui/qt/text.h"
 
 namespace kestrune::qt {
 namespace {
 
 // What a text from outside may hold: letters, colour codes, a character
 // outside the Basic Multilingual Plane, and everything that must not stay.
-constexpr char16_t kOutsideUnits[] = {
-    u'a',    u'b',      u'Z',      u' ',    u'\x02',   u'\x1f',   u'\t',     u'\r',     u'\n',     u'\0',
-    u'\x85', u'\u2028', u'\u2029', u'\xe9', u'\xD83D', u'\xDE00', u'\xD800', u'\xDC00', u'\u200e', u'\xe000'};
+constexpr char16_t kOutsideUnits[] = {u'a',      u'b',      u'Z',      u' ',      u'\x02',   u'\x1f',
+                                      u'\t',     u'\r',     u'\n',     u'\0',     u'\x85',   u'\u2028',
+                                      u'\u2029', u'\xe9',   u'\xD83D', u'\xDE00', u'\xD800', u'\xDC00',
+                                      u'\u200e', u'\xe000', u'\x7f',   u'\ufeff'};
 const QString kGrin = QString::fromUtf16(u"\U0001F600");
+
+// Units as they are, lone halves among them.
+QString Units(std::u16string_view units) {
+  return QString::fromUtf16(units.data(), static_cast<qsizetype>(units.size()));
+}
 
 bool Forbidden(char16_t unit) {
   return unit == u'\r' || unit == u'\n' || unit == u'\t' || unit == u'\0' || unit == u'\x85' ||
@@ -75,6 +89,7 @@ class Driver {
   // number of faults.
   int Run(int steps, unsigned seed, bool keep_going) {
     int faults = 0;
+    shown_.insert(box_.text());
     for (int step = 0; step < steps; ++step) {
       const QString before = box_.text();
       QString fault;
@@ -86,6 +101,11 @@ class Driver {
         fault = QStringLiteral("a handler threw");
       }
       if (fault.isEmpty()) fault = Fault(box_.text());
+      if (fault.isEmpty() && expected_ && box_.text() != *expected_)
+        fault = QStringLiteral("the rule gives [%1]").arg(Hex(*expected_));
+      if (fault.isEmpty() && history_step_ && shown_.count(box_.text()) == 0)
+        fault = QStringLiteral("Undo or Redo brought a name never shown");
+      shown_.insert(box_.text());
       if (!fault.isEmpty()) {
         std::fprintf(stderr, "FAIL seed %u step %d: %s\n", seed, step, qPrintable(fault));
         for (const QString& done : log_) std::fprintf(stderr, "  %s\n", qPrintable(done));
@@ -114,6 +134,23 @@ class Driver {
     }
     return text;
   }
+  // What the rule makes of the box's name with `incoming` in place of the
+  // units from `anchor` to `caret` (negative ones taken as the start).
+  static QString Ruled(const QString& name, int anchor, int caret, const QString& incoming) {
+    const auto insertion =
+        ui::InsertIntoName(ToU16String(name), static_cast<std::size_t>(std::max(anchor, 0)),
+                           static_cast<std::size_t>(std::max(caret, 0)), ToU16String(incoming));
+    return insertion ? ToQString(insertion->name) : name;
+  }
+  // The same at the box's selection, or at its caret.
+  QString Ruled(const QString& incoming) const {
+    const int caret = box_.cursorPosition();
+    int anchor = caret;
+    if (box_.hasSelectedText())
+      anchor = caret == box_.selectionStart() ? box_.selectionEnd() : box_.selectionStart();
+    return Ruled(box_.text(), anchor, caret, incoming);
+  }
+
   // A position in the text, before it or past it.
   int Position() { return Between(-3, static_cast<int>(box_.text().size()) + 3); }
 
@@ -134,10 +171,15 @@ class Driver {
   }
 
   void Step() {
+    expected_.reset();
+    history_step_ = false;
     switch (Between(0, 15)) {
-      case 0: {  // a character typed
-        const QString typed[] = {"a", "b", " ", "\u00e9", "\u200e", "\ue000", kGrin};
+      case 0: {  // a character typed, line ends and halves among them
+        const QString typed[] = {
+            "a",      "b",      " ",      "\u00e9", "\u200e",         "\ue000",        kGrin,
+            "\u2028", "\u2029", "\u0085", "\x7f",   Units(u"\xDE00"), Units(u"\xD83D")};
         const QString text = typed[Between(0, std::size(typed) - 1)];
+        expected_ = Ruled(text);
         Key(Qt::Key_unknown, Qt::NoModifier, text);
         Note("type " + Hex(text));
         break;
@@ -152,6 +194,7 @@ class Driver {
                     {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Z"},
                     {Qt::Key_Y, Qt::ControlModifier, "Ctrl+Y"}};
         const int which = Between(0, 4);
+        history_step_ = true;
         if (which == 3) {
           box_.undo();
           Note("undo()");
@@ -167,6 +210,7 @@ class Driver {
       case 3: {  // a paste
         const QString text = Outside();
         QGuiApplication::clipboard()->setText(text);
+        expected_ = Ruled(QGuiApplication::clipboard()->text());
         Key(Qt::Key_V, Qt::ControlModifier);
         Note("paste " + Hex(text));
         break;
@@ -176,10 +220,17 @@ class Driver {
         QMimeData data;
         data.setText(text);
         const QPointF at(Between(0, box_.width()), box_.height() / 2);
-        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        const Qt::DropActions actions = OneIn(2) ? Qt::CopyAction : Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(at.toPoint(), actions, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&box_, &enter);
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        // Where the drop falls, as the box lays its text out while dragged over.
+        const int where = box_.cursorPositionAt(at.toPoint());
+        expected_ = Ruled(box_.text(), where, where, text);
+        QDropEvent drop(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        if (actions & Qt::MoveAction) drop.setDropAction(Qt::MoveAction);  // as a text editor proposes
         QApplication::sendEvent(&box_, &drop);
+        if (drop.isAccepted() && drop.dropAction() != Qt::CopyAction)
+          throw std::runtime_error("a drop from another program was taken as a move");
         Note(QStringLiteral("drop at %1: ").arg(at.x()) + Hex(text));
         break;
       }
@@ -189,7 +240,19 @@ class Driver {
         QInputMethodEvent event;
         const int start = OneIn(2) ? 0 : Between(-6, 6);
         const int length = OneIn(2) ? 0 : Between(0, 6);
+        // With no preedit shown (whose end Qt takes as typing over the
+        // selection): what is committed replaces the selection, or the units
+        // it names around the caret, within the text.
+        if (preedit_.isEmpty() && box_.hasSelectedText() && !text.isEmpty()) {
+          expected_ = Ruled(text);
+        } else if (preedit_.isEmpty() && !box_.hasSelectedText()) {
+          const int size = static_cast<int>(box_.text().size());
+          const int from = std::clamp(box_.cursorPosition() + start, 0, size);
+          expected_ =
+              Ruled(box_.text(), from, std::clamp(box_.cursorPosition() + start + length, from, size), text);
+        }
         event.setCommitString(text, start, length);
+        preedit_.clear();
         QApplication::sendEvent(&box_, &event);
         Note(QStringLiteral("commit %1 replacing %2+%3").arg(Hex(text)).arg(start).arg(length));
         break;
@@ -204,6 +267,7 @@ class Driver {
         if (OneIn(2)) attributes << QInputMethodEvent::Attribute(QInputMethodEvent::Selection, start, length);
         QInputMethodEvent event(preedit, attributes);
         QApplication::sendEvent(&box_, &event);
+        preedit_ = preedit;
         Note(QStringLiteral("preedit %1 selecting %2+%3").arg(Hex(preedit)).arg(start).arg(length));
         break;
       }
@@ -269,26 +333,37 @@ class Driver {
         const int end = Position();
         switch (Between(0, 3)) {
           case 0:
+            expected_ = Ruled(box_.text(), 0, static_cast<int>(box_.text().size()), text);
             accessible->setText(QAccessible::Value, text);
             Note("accessible setText " + Hex(text));
             break;
           case 1:
+            expected_ = Ruled(box_.text(), start, start, text);
             editable->insertText(start, text);
             Note(QStringLiteral("accessible insertText(%1, %2)").arg(start).arg(Hex(text)));
             break;
           case 2:
+            expected_ = Ruled(box_.text(), start, end, {});
             editable->deleteText(start, end);
             Note(QStringLiteral("accessible deleteText(%1, %2)").arg(start).arg(end));
             break;
           default:
+            expected_ = Ruled(box_.text(), start, end, text);
             editable->replaceText(start, end, text);
             Note(QStringLiteral("accessible replaceText(%1, %2, %3)").arg(start).arg(end).arg(Hex(text)));
         }
         break;
       }
       default: {  // a run of typing, as a user types a word
-        for (int n = Between(1, 5); n > 0; --n)
-          Key(Qt::Key_unknown, Qt::NoModifier, QString(QChar(u'a' + n)));
+        for (int n = Between(1, 5); n > 0; --n) {
+          const QString typed(QChar(u'a' + n));
+          const QString after = Ruled(typed);
+          Key(Qt::Key_unknown, Qt::NoModifier, typed);
+          if (box_.text() != after) {
+            expected_ = after;
+            break;
+          }
+        }
         Note("typed a word");
       }
     }
@@ -297,6 +372,10 @@ class Driver {
   NameBoxEdit& box_;
   std::mt19937 random_;
   std::deque<QString> log_;
+  std::optional<QString> expected_;  // the name the rule gives after this step
+  bool history_step_ = false;        // Undo or Redo
+  QString preedit_;                  // what an input method shows uncommitted
+  std::set<QString> shown_;          // every name the box has held
 };
 
 // The value of `--name N` on the command line, else of the variable, else

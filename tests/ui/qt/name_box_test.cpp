@@ -121,7 +121,8 @@ class NameBoxTest : public QObject {
       QApplication::sendEvent(box_, &enter);
       QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
       QApplication::sendEvent(box_, &drop);
-      QVERIFY(drop.isAccepted());
+      // A drop of which nothing goes in is refused: its source keeps it.
+      QCOMPARE(drop.isAccepted(), after != before);
     } else {
       QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box_);
       QVERIFY(accessible != nullptr);
@@ -130,42 +131,104 @@ class NameBoxTest : public QObject {
     QCOMPARE(box_->text(), after);
   }
 
-  // The validator on its own: the caret Qt hands it is taken within the
-  // text, and moves back by what the rule for text from outside takes out
-  // before it; the limit then cuts what went in before the caret.
-  void validatorTakesTheCaretWithinTheTextAndMovesItByWhatTheRuleTook_data() {
-    QTest::addColumn<QString>("input");
-    QTest::addColumn<int>("position");
-    QTest::addColumn<QString>("output");
+  // A text set whole (setText, Qt's way for what no handler of the box
+  // sees): the change from the text the box held is taken by the rule as
+  // one insertion, so that a line end in what went in never takes the tail.
+  void aTextSetWholeIsTakenAsTheChangeItMakes_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QString>("after");
     QTest::addColumn<int>("caret");
-    QTest::newRow("caret past the end") << QStringLiteral("abc") << 10 << QStringLiteral("abc") << 3;
-    QTest::newRow("caret before the start") << QStringLiteral("a\tbc") << -5 << QStringLiteral("abc") << 0;
-    QTest::newRow("TAB before the caret") << QStringLiteral("a\tbc") << 3 << QStringLiteral("abc") << 2;
-    QTest::newRow("TAB after the caret") << QStringLiteral("ab\tc") << 2 << QStringLiteral("abc") << 2;
-    QTest::newRow("CR before the caret ends the line")
-        << QStringLiteral("ab\rcd") << 4 << QStringLiteral("ab") << 2;
-    QTest::newRow("lone half before the caret") << Units(
-                                                       u"a\xDE00"
-                                                       u"bc")
-                                                << 3 << QStringLiteral("abc") << 2;
-    QTest::newRow("caret between the halves of a pair") << "ab" + kGrin + "c" << 3 << "ab" + kGrin + "c" << 4;
-    // The rule takes two TABs out before the caret: what went in ends
-    // after the l, and the limit cuts there, not through the pair after it.
-    QTest::newRow("TABs before the caret, limit reached")
-        << "\t\tabcdefghijklm" + kGrin + "x" << 14 << "abcdefghijkm" + kGrin + "x" << 11;
-    QTest::newRow("caret inside a pair at the limit")
-        << "abcdefghijklm" + kGrin + "xy" << 14 << "abcdefghijklmxy" << 13;
+    QTest::newRow("line feed mid-name") << "Hero"
+                                        << "Hex\nyro"
+                                        << "Hexro" << 3;
+    QTest::newRow("line separator mid-name") << "Hero"
+                                             << "Hex\u2028yro"
+                                             << "Hexro" << 3;
+    QTest::newRow("NUL mid-name") << "Hero" << QString::fromUtf16(u"Hex\0yro", 7) << "Hexro" << 3;
+    QTest::newRow("a line end at the start") << "Hero"
+                                             << "\nHero"
+                                             << "Hero" << 4;
+    QTest::newRow("a new text, TAB and CR LF") << "Bob"
+                                               << "a\tb\r\nc"
+                                               << "ab" << 2;
+    QTest::newRow("the limit cuts what went in") << "abcdefghijklmn"
+                                                 << "abXYcdefghijklmn"
+                                                 << "abXcdefghijklmn" << 3;
+    QTest::newRow("a long text") << ""
+                                 << "abcdefghijklmnopq"
+                                 << "abcdefghijklmno" << 15;
+    QTest::newRow("a pair across the limit") << "abcdefghijklm"
+                                             << "abcdefghijklmx" + kGrin << "abcdefghijklmx" << 14;
+    const QString rat = QString::fromUtf16(u"\U0001F400");  // the same high half as kGrin's
+    QTest::newRow("a pair for another of the same high half") << "a" + rat + "b"
+                                                              << "a" + kGrin + "b"
+                                                              << "a" + kGrin + "b" << 4;
   }
 
-  void validatorTakesTheCaretWithinTheTextAndMovesItByWhatTheRuleTook() {
-    QFETCH(QString, input);
-    QFETCH(int, position);
-    QFETCH(QString, output);
+  void aTextSetWholeIsTakenAsTheChangeItMakes() {
+    QFETCH(QString, before);
+    QFETCH(QString, set);
+    QFETCH(QString, after);
     QFETCH(int, caret);
-    const NameBoxValidator validator;
-    QCOMPARE(validator.validate(input, position), QValidator::Acceptable);
-    QCOMPARE(input, output);
-    QCOMPARE(position, caret);
+    box_->setText(before);
+    box_->setText(set);
+    QCOMPARE(box_->text(), after);
+    QCOMPARE(box_->cursorPosition(), caret);
+  }
+
+  // What an on-screen keyboard or a dictation tool does through AT-SPI (the
+  // editable text interface) goes in by the rule, and Ctrl+Z takes it back.
+  void assistiveToolsEditByTheRuleAndUndoTakesItBack_data() {
+    QTest::addColumn<QString>("edit");  // insert, replace (setTextContents too), delete, value
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("insertText with a line feed") << "insert" << 2 << 2 << "x\ny"
+                                                 << "Hexro";
+    QTest::newRow("insertText with a line separator") << "insert" << 2 << 2 << "x\u2028y"
+                                                      << "Hexro";
+    QTest::newRow("insertText of a line end first") << "insert" << 0 << 0 << "\n"
+                                                    << "Hero";
+    QTest::newRow("insertText past the end") << "insert" << 9 << 9 << "es"
+                                             << "Heroes";
+    QTest::newRow("insertText over the limit") << "insert" << 2 << 2 << "abcdefghijklmn"
+                                               << "Heabcdefghijkro";
+    QTest::newRow("setTextContents") << "replace" << 0 << 4 << "Bob\tby\r\nnext"
+                                     << "Bobby";
+    QTest::newRow("replaceText inside") << "replace" << 1 << 3 << "ai\u0085x"
+                                        << "Haio";
+    QTest::newRow("deleteText") << "delete" << 1 << 3 << ""
+                                << "Ho";
+    QTest::newRow("a new value") << "value" << 0 << 0 << "a\tb\r\nc"
+                                 << "ab";
+  }
+
+  void assistiveToolsEditByTheRuleAndUndoTakesItBack() {
+    QFETCH(QString, edit);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, text);
+    QFETCH(QString, after);
+    box_->setText(QStringLiteral("Hero"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box_);
+    QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
+    QVERIFY(editable != nullptr);
+    QCOMPARE(accessible->textInterface()->text(0, 4), QStringLiteral("Hero"));
+    if (edit == "insert")
+      editable->insertText(start, text);
+    else if (edit == "replace")
+      editable->replaceText(start, end, text);
+    else if (edit == "delete")
+      editable->deleteText(start, end);
+    else
+      accessible->setText(QAccessible::Value, text);
+    QCOMPARE(box_->text(), after);
+    QCOMPARE(accessible->text(QAccessible::Value), after);
+    if (after == "Hero") return;
+    QTest::keyClick(box_, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box_->text(), QStringLiteral("Hero"));
   }
 
   // Positions an input method hands over, in and past the text: the commit
@@ -277,7 +340,8 @@ class NameBoxTest : public QObject {
   // What undo brings back after a paste that was clipped, a keystroke that
   // was refused, and a paste after typing.
   void undoBringsBackTheTextBefore_data() {
-    QTest::addColumn<QString>("steps");  // t:typed  a:Ctrl+A  p:paste  z:Ctrl+Z
+    // t:typed  a:Ctrl+A  p:paste  l:Left  c:an input method's commit  d:a drop at the caret
+    QTest::addColumn<QString>("steps");
     QTest::addColumn<QStringList>("inputs");
     QTest::addColumn<QString>("after_steps");
     QTest::addColumn<QString>("after_undo");
@@ -295,6 +359,23 @@ class NameBoxTest : public QObject {
     QTest::newRow("refused pair, one unit free")
         << "tt" << QStringList{"abcdefghijklmn", kGrin} << "abcdefghijklmn"
         << "";
+    // A line end mid-name, on each road: the tail stays, and Undo brings
+    // back the name before.
+    for (const QString& line_end : {QStringLiteral("\n"), QStringLiteral("\u2028"), QStringLiteral("\u2029"),
+                                    QStringLiteral("\u0085"), QString(QChar(0))}) {
+      const QString code = QString::number(line_end[0].unicode(), 16);
+      const QString incoming = "x" + line_end + "y";
+      QTest::newRow(qPrintable("commit with " + code)) << "tllc" << QStringList{"Hero", incoming} << "Hexro"
+                                                       << "Hero";
+      QTest::newRow(qPrintable("paste with " + code)) << "tllp" << QStringList{"Hero", incoming} << "Hexro"
+                                                      << "Hero";
+      QTest::newRow(qPrintable("drop with " + code)) << "tlld" << QStringList{"Hero", incoming} << "Hexro"
+                                                     << "Hero";
+      QTest::newRow(qPrintable("typed " + code)) << "tllt" << QStringList{"Hero", line_end} << "Hero"
+                                                 << "";
+    }
+    QTest::newRow("a line end first, committed") << "tllc" << QStringList{"Hero", "\nz"} << "Hero"
+                                                 << "";
   }
 
   void undoBringsBackTheTextBefore() {
@@ -322,6 +403,24 @@ class NameBoxTest : public QObject {
         QTest::keyClick(box_, Qt::Key_A, Qt::ControlModifier);
       } else if (step == 'p') {
         Paste(inputs[next++]);
+      } else if (step == 'l') {
+        QTest::keyClick(box_, Qt::Key_Left);
+      } else if (step == 'c') {
+        QInputMethodEvent commit;
+        commit.setCommitString(inputs[next++]);
+        QApplication::sendEvent(box_, &commit);
+      } else if (step == 'd') {
+        QMimeData data;
+        data.setText(inputs[next++]);
+        const QPointF at = box_->inputMethodQuery(Qt::ImCursorRectangle).toRectF().center();
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(box_, &enter);
+        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+        drop.setDropAction(Qt::MoveAction);  // as a text editor proposes
+        QApplication::sendEvent(box_, &drop);
+        // From another program: a copy, so that it keeps what was dragged.
+        QCOMPARE(drop.dropAction(), Qt::CopyAction);
       }
     }
     QCOMPARE(box_->text(), after_steps);

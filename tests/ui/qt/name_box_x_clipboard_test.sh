@@ -4,8 +4,9 @@
 # (Xvfb, Qt's xcb platform) with Ctrl+V, Shift+Insert and the middle button,
 # and read back from the clipboard after Copy Name: only its first line goes
 # in, without TAB, colour codes kept, within the 15 units; Ctrl+Z after a
-# clipped paste or a refused keystroke brings back the name before; and
-# typing after Undo and Redo leaves the name sound and the program alive.
+# clipped paste or a refused keystroke brings back the name before; typing
+# after Undo and Redo leaves the name sound and the program alive; and a
+# key typing a line end mid-name keeps the name's tail.
 #
 #   name_box_x_clipboard_test.sh PROGRAM
 set -euo pipefail
@@ -49,6 +50,7 @@ cases=(
   'ctrl+v|abcdefghijklmnopqrst|abcdefghijklmno'
   'ctrl+v|abcdefghijklm\xf0\x9f\x98\x80x|abcdefghijklm\xf0\x9f\x98\x80'
   'ctrl+v|abcdefghijklmn\xf0\x9f\x98\x80|abcdefghijklmn'
+  'ctrl+v|\xef\xbb\xbfHe\x7fro|Hero'
   'shift+Insert|one\ttwo\nthree|onetwo'
   'middle|a\tb\r\nsecond|ab'
   'middle|ab\0cd|ab'
@@ -103,6 +105,19 @@ for case in 'abc|abca' 'xyz\r\nq|xyza'; do
   shown=$(xdotool search --onlyvisible --name '^Kestrune \[~\] Color Name Maker$' | wc -l)
   [ "$shown" = 1 ] || fail "[$offered], undo, redo, typed: $shown windows, a failure was reported"
   expect_name "[$offered], undo, redo, typed" "$kept"
+done
+
+# A key that types a line end, mid-name: the name's tail stays, and Ctrl+Z
+# takes back the typing after it.
+for key in U2028 U2029 U0085; do
+  empty_name_box
+  xdotool type --delay 20 "Hero"
+  xdotool key Left Left "$key"
+  xdotool type --delay 20 "x"
+  expect_name "Hero, Left, Left, $key, x" 'Hexro'
+  name_box
+  xdotool key ctrl+z
+  expect_name "undo after Hero, Left, Left, $key, x" 'Hero'
 done
 
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended"

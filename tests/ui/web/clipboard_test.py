@@ -32,6 +32,23 @@ class ClipboardTest(PageTest):
         self.assertEqual(b.js("return document.querySelectorAll('textarea').length"), 1, "the field is gone")
         self.assertEqual(b.focused(), "Command2")
 
+    def test_a_copy_through_a_field_that_fails_is_told(self):
+        b = self.browser
+        b.put_on_clipboard("untouched")
+        b.set_name("Al\u0003")
+        # No Clipboard API, and the browser's copy command refuses.
+        b.js("window.readClipboard = navigator.clipboard.readText.bind(navigator.clipboard);"
+             "Object.defineProperty(Clipboard.prototype, 'writeText', {value: undefined});"
+             "const own = document.execCommand;"
+             "document.execCommand = function (command) {"
+             "  return command === 'copy' ? false : own.apply(document, arguments); };")
+        b.element("Command2").click()
+        b.wait_for("return document.getElementById('message').open")
+        text = b.js("return document.getElementById('message-text').textContent")
+        self.assertTrue(text.startswith("Could not put the name on the clipboard."), text)
+        self.assertEqual(b.driver.execute_async_script("window.readClipboard().then(arguments[0])"), "untouched")
+        self.assertEqual(b.name(), "Al\u0003")
+
 
 class RefusedClipboardTest(PageTest):
     browser_options = {"clipboard": "denied"}

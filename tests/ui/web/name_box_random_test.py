@@ -2,7 +2,10 @@
 Undo and Redo, caret moves, the buttons, and other scripts setting the text.
 After every step the box holds a sound name (at most 15 UTF-16 units, no
 line end, TAB or NUL, no lone surrogate half), what Copy Name put on the
-clipboard is one too, and the page is alive.
+clipboard is one too, and the page is alive; after a step that brings text
+in where the selection is known (typing, paste, an input method's commit,
+a script's text), the name is what a model of the insertion rule gives for
+the name and selection before it, so that a lost tail fails.
 
 The seed and the number of steps come from KESTRUNE_RANDOM_SEED and
 KESTRUNE_RANDOM_STEPS, or from the command line for a long run by hand:
@@ -21,12 +24,57 @@ STEPS = int(os.environ.get("KESTRUNE_RANDOM_STEPS", "120"))
 
 # The pieces the texts are made of: letters, a pair, colour codes, and every
 # unit the rule keeps out of a name.
-PIECES = ["a", "K", "e", "s", " ", "\u00e9", "\u4e2d", GRIN, "\u0002", "\u000b", "\u001f", "abcdefghij",
+PIECES = ["a", "K", "e", "s", " ", "\u00e9", "\ufeff", "\u007f", "\u4e2d", GRIN, "\u0002", "\u000b", "\u001f", "abcdefghij",
           "\t", "\r", "\n", "\r\n", "\u0000", "\u0085", "\u2028", "\u2029"]
 LONE_HALVES = ["\ud800", "\udbff", "\udc00", "\udfff"]
 LINE_ENDS = "\r\n\u0000\u0085\u2028\u2029"
 FORBIDDEN = set(LINE_ENDS + "\t")
 TYPED = ["a", "b", "Z", " ", "\u00e9", "\u4e2d", GRIN]
+
+
+def utf16(text):
+    data = text.encode("utf-16-le", "surrogatepass")
+    return [int.from_bytes(data[i:i + 2], "little") for i in range(0, len(data), 2)]
+
+
+def from_utf16(units_):
+    return b"".join(u.to_bytes(2, "little") for u in units_).decode("utf-16-le", "surrogatepass")
+
+
+def rule(name, anchor, caret, incoming):
+    """The insertion rule, modelled here on its own: what `incoming` does to
+    `name` with the selection from `anchor` to `caret` (UTF-16 offsets); the
+    new name, or None when nothing changes."""
+    name, incoming = utf16(name), utf16(incoming)
+    high = lambda u: 0xD800 <= u <= 0xDBFF
+    low = lambda u: 0xDC00 <= u <= 0xDFFF
+    inside = lambda at: 0 < at < len(name) and high(name[at - 1]) and low(name[at])
+    start, end = min(anchor, caret, len(name)), min(max(anchor, caret), len(name))
+    alone = start == end
+    if inside(end):
+        end += 1
+    if inside(start):
+        start = end if alone else start - 1
+    room = max(0, 15 - (len(name) - (end - start)))
+    kept, i = [], 0
+    while i < len(incoming) and incoming[i] not in (0x0D, 0x0A, 0x00, 0x85, 0x2028, 0x2029):
+        pair = high(incoming[i]) and i + 1 < len(incoming) and low(incoming[i + 1])
+        if not pair and (incoming[i] in (0x09, 0x7F, 0xFEFF) or high(incoming[i]) or low(incoming[i])):
+            i += 1
+            continue
+        size = 2 if pair else 1
+        if len(kept) + size > room:
+            break
+        kept += incoming[i:i + size]
+        i += size
+    if not kept and (incoming or alone):
+        return None
+    return from_utf16(name[:start] + kept + name[end:])
+
+
+def set_whole(text):
+    """The name a text set whole leaves."""
+    return rule("", 0, 0, text) or ""
 
 
 def fault(text):
@@ -55,6 +103,17 @@ class Driver:
         self.rng = rng
         self.copied = None  # what the last Copy Name put on the clipboard
         self.shown = set()  # texts the box showed halfway through a step
+        self.expected = None  # the name the rule gives after this step, where modelled
+        self.mismatch = None  # a name the rule did not give, met halfway through a step
+
+    def selection(self):
+        return self.b.js("const box = document.getElementById('Text1'); return [box.selectionStart, box.selectionEnd]")
+
+    def ruled(self, incoming):
+        """What the rule makes of the box's name and selection with `incoming`."""
+        name = self.b.name()
+        after = rule(name, *self.selection(), incoming)
+        return name if after is None else after
 
     def text(self, lone_halves=False):
         pieces = PIECES + (LONE_HALVES if lone_halves else [])
@@ -72,8 +131,11 @@ class Driver:
         self.focus_box()
         text = "".join(self.rng.choice(TYPED) for _ in range(self.rng.randint(1, 4)))
         for character in text:  # the browser's history may begin a step at any of them
+            expected = self.ruled(character)
             self.b.press(character)
             self.shown.add(self.b.name())
+            if self.b.name() != expected and self.mismatch is None:
+                self.mismatch = "typing %r gave %r, the rule %r" % (character, self.b.name(), expected)
         return "type " + repr(text)
 
     def edit_key(self):
@@ -122,6 +184,7 @@ class Driver:
         text = self.text()
         self.b.put_on_clipboard(text)
         self.focus_box()
+        self.expected = self.ruled(text)
         self.b.press_with(Keys.CONTROL, "v")
         return "paste " + repr(text)
 
@@ -140,6 +203,8 @@ class Driver:
         self.focus_box()
         halfway = self.text()
         text = self.text()
+        # The name and selection the composition starts from.
+        before = self.b.name(), self.selection()
         # What the box shows halfway is seen too: the browser's history may
         # come back to it.
         self.b.cdp("Input.imeSetComposition", {"text": halfway, "selectionStart": len(halfway),
@@ -147,6 +212,8 @@ class Driver:
         self.shown.add(self.b.name())
         self.b.cdp("Input.imeSetComposition", {"text": text, "selectionStart": 0, "selectionEnd": len(text)})
         self.shown.add(self.b.name())
+        after = rule(before[0], *before[1], text)
+        self.expected = before[0] if after is None else after
         self.b.cdp("Input.insertText", {"text": text})
         return "compose %r then commit %r" % (halfway, text)
 
@@ -160,6 +227,10 @@ class Driver:
                          "box.dispatchEvent(new InputEvent('input', {bubbles: true,"
                          " inputType: 'insertReplacementText'}))"),
         ])
+        if how in ("value", "autofill"):
+            self.expected = set_whole(text)
+        elif how == "setRangeText" or self.b.focused() == "Text1":
+            self.expected = self.ruled(text)
         self.b.js("const box = document.getElementById('Text1');"
                   "const text = String.fromCharCode.apply(null, arguments[0]);" + script, units(text))
         return "script %s %r" % (how, text)
@@ -171,6 +242,10 @@ class Driver:
         text = self.text(lone_halves=True)
         self.b.js("Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call("
                   "document.getElementById('Text1'), String.fromCharCode.apply(null, arguments[0]))", units(text))
+        # Taken as it is written, before anything touches the box.
+        if self.b.name() != set_whole(text):
+            self.mismatch = "a value written behind the box's back shows as %r, the rule gives %r" % (
+                self.b.name(), set_whole(text))
         # What the box takes of it is a text the user sees: Copy Name tells
         # it, and so a road back that changes the text comes after Copy Name.
         roads = [self.click_box, self.move, self.undo]
@@ -197,6 +272,7 @@ class Driver:
         return "click the box"
 
     def step(self):
+        self.expected = self.mismatch = None
         steps = [(self.type, 8), (self.edit_key, 4), (self.move, 5), (self.select_by_script, 2), (self.undo, 6),
                  (self.redo, 5), (self.paste, 4), (self.drop, 3), (self.compose, 3), (self.script_sets, 3),
                  (self.behind_the_back, 2), (self.add, 2), (self.copy_name, 1), (self.click_box, 1)]
@@ -218,6 +294,9 @@ class NameBoxRandomTest(unittest.TestCase):
                 done.append("%s -> %r" % (step, name))
                 where = "seed %d, after the steps:\n  %s" % (SEED, "\n  ".join(done))
                 self.assertIsNone(fault(name), "the box holds %r; %s" % (name, where))
+                self.assertIsNone(driver.mismatch, where)
+                if driver.expected is not None:
+                    self.assertEqual(name, driver.expected, "what the rule gives; " + where)
                 # Undo and Redo only go back and forth between texts the box
                 # showed.
                 if step.startswith("Ctrl+") and step != "Ctrl+Backspace":

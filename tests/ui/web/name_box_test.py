@@ -109,7 +109,7 @@ class NameBoxTest(PageTest):
             ("a script's lone halves", "", lambda: self.script_inserts("cd\ud800ef\udc00gh"),
              ["cdefgh", "", "cdefgh", "", "cdefgh"]),
             ("a script's lone halves after typing", "Kes", lambda: self.script_inserts("cd\ud800ef\udc00gh"),
-             ["Kescdefgh", "", "Kescdefgh", "", "Kescdefgh"]),
+             ["Kescdefgh", "Kes", "Kescdefgh", "Kes", "Kescdefgh"]),
             ("a drop of two lines", "", lambda: self.drop("Drop\tMe\nline2"), ["DropMe", "", "DropMe", "", "DropMe"]),
             ("a drop after typing", "Kes", lambda: self.drop("Drop\tMe\nline2"),
              ["KesDropMe", "Kes", "KesDropMe", "Kes", "KesDropMe"]),
@@ -124,6 +124,41 @@ class NameBoxTest(PageTest):
                     b.press_with(Keys.CONTROL, key)
                     seen.append(b.name())
                 self.assertEqual(seen, expected)
+
+    def test_a_line_end_mid_name_never_takes_the_tail(self):
+        b = self.browser
+        # "Hero", the caret after "He", then a text with a line end in it by
+        # each road; Ctrl+Z then brings back "Hero".
+        def paste_at_the_caret(text):
+            b.put_on_clipboard(text)
+            b.press_with(Keys.CONTROL, "v")
+
+        roads = (("an input method's commit", self.commit), ("a script's editing command", self.script_inserts),
+                 ("a paste", paste_at_the_caret))
+        for what, road in roads:
+            for line_end in ("\n", "\r\n", "\u2028", "\u2029", "\u0085", "\0"):
+                if what == "an input method's commit" and line_end == "\0":
+                    continue  # no input method commits a NUL
+                with self.subTest(road=what, line_end=hex(ord(line_end[0]))):
+                    self.setUp()
+                    b.set_name("Hero")
+                    b.js("document.getElementById('Text1').setSelectionRange(2, 2)")
+                    road("x" + line_end + "y")
+                    b.wait_for("return true")
+                    self.assertEqual(b.name(), "Hexro")
+                    self.assertEqual(b.js("return document.getElementById('Text1').selectionStart"), 3)
+                    b.press_with(Keys.CONTROL, "z")
+                    self.assertEqual(b.name(), "Hero")
+
+    def test_a_value_written_behind_the_box_s_back_shows_as_it_is_taken_at_once(self):
+        b = self.browser
+        self.behind_the_back("abc\t0123456789ABCDEFGHIJ")
+        # Nothing has touched the box since: it shows what Copy Name copies.
+        self.assertEqual(b.name(), "abc0123456789AB")
+        b.put_on_clipboard("untouched")
+        b.element("Command2").click()
+        b.wait_for("return true")
+        self.assertEqual(b.clipboard(), "abc0123456789AB")
 
     def behind_the_back(self, text):
         """Another script on the page sets the value with no event."""

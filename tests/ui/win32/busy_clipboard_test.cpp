@@ -76,5 +76,24 @@ TEST_F(MainWindowTest, FailuresWhileAReportIsOpenAreToldOnceNotInBoxesInsideIt) 
   EXPECT_EQ(TextOf(box), L"Bobby") << "a paste works again once the clipboard is free";
 }
 
+// Another program posts 300 pastes while it holds the clipboard: one
+// report, not one after another once it is answered.
+TEST_F(MainWindowTest, ManyPastesPostedWhileTheClipboardIsHeldAreToldOnce) {
+  const HWND box = Get(ui::ControlId::NameBox);
+  SetWindowTextW(box, L"Bob");
+  SendMessageW(box, EM_SETSEL, 3, 3);
+  SetClipboardText(L"by");
+  {
+    const ClipboardHolder holder;
+    ASSERT_TRUE(holder.holding()) << "the holder did not open the clipboard";
+    const ReportBoxes boxes(300);
+    for (int i = 0; i < 300; ++i) PostMessageW(box, WM_PASTE, 0, 0);
+    Pump(2500);
+    EXPECT_EQ(boxes.seen(), 1) << "the same failure told again after it was answered";
+  }
+  EXPECT_TRUE(IsWindow(window_->handle()));
+  EXPECT_EQ(TextOf(box), L"Bob");
+}
+
 }  // namespace
 }  // namespace kestrune::win32::testing

@@ -8,17 +8,31 @@ namespace {
 using ui::ControlId;
 
 TEST_F(MainWindowTest, FocusStartsInTheNameBoxAndTabCyclesByTabIndex) {
-  EXPECT_EQ(GetFocus(), Get(ControlId::NameBox));
+  const HWND box = Get(ControlId::NameBox);
+  EXPECT_EQ(GetFocus(), box);
+  SetWindowTextW(box, L"Hero");
+  // As in a dialog, the name box reached by Tab has its text selected.
+  const auto whole_name_selected = [box] {
+    DWORD start = 0, end = 0;
+    SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return start == 0 && end == 4;
+  };
   const ControlId forward[] = {ControlId::ColorChooser, ControlId::AddButton, ControlId::CopyNameButton,
                                ControlId::NameBox, ControlId::ColorChooser};
   for (ControlId id : forward) {
+    if (id == ControlId::NameBox) SendMessageW(box, EM_SETSEL, 2, 2);  // a caret left inside the name
     PressKey(VK_TAB);
     HWND focus = GetFocus();
     if (id == ControlId::ColorChooser) focus = GetAncestor(focus, GA_PARENT);  // the combo box's edit field
     EXPECT_EQ(focus, Get(id)) << ui::Describe(id).name;
+    if (id == ControlId::NameBox) {
+      EXPECT_TRUE(whole_name_selected()) << "Tab round to the name box";
+    }
   }
+  SendMessageW(box, EM_SETSEL, 2, 2);
   PressKey(VK_TAB, true);
-  EXPECT_EQ(GetFocus(), Get(ControlId::NameBox)) << "Shift+Tab goes back";
+  EXPECT_EQ(GetFocus(), box) << "Shift+Tab goes back";
+  EXPECT_TRUE(whole_name_selected()) << "Shift+Tab back to the name box";
   PressKey(VK_TAB, true);
   EXPECT_EQ(GetFocus(), Get(ControlId::CopyNameButton)) << "and round";
 }

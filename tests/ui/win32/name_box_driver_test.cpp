@@ -2,7 +2,10 @@
 // characters, pastes, undo, caret moves, cuts, Add, and what other programs
 // send (WM_SETTEXT, EM_REPLACESEL), in any order. After every step the box
 // holds a sound name with the caret and selection on whole characters, the
-// window stands, and no failure was reported.
+// window stands, and no failure was reported; after a step that brings
+// text in, the name is what the insertion rule gives for the name and
+// selection before it (so a lost tail fails); after an undo, a name the box
+// has shown.
 //
 // CTest runs a short drive; a longer one by hand:
 //   KESTRUNE_DRIVER_SEED=7 KESTRUNE_DRIVER_STEPS=20000 wine win32_window_tests.exe
@@ -11,11 +14,14 @@
 #include <cstdlib>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/color_table.h"
+#include "ui/name_entry.h"
 #include "ui/win32/text.h"
 #include "window_fixture.h"
 
@@ -75,22 +81,82 @@ class NameBoxDriver : public MainWindowTest {
     const HeldModifiers held(shift, control);
     SendMessageW(Box(), WM_KEYDOWN, key, 1);
     if (typed != 0) SendMessageW(Box(), WM_CHAR, typed, 1);
+    if (typed != 0) waiting_high_ = 0;  // any character ends a pair waiting for its other half
     SendMessageW(Box(), WM_KEYUP, key, static_cast<LPARAM>(0xC0000001));
   }
 
-  // One step, at random; returns what it did, for the log of a failure.
+  // The box's selection, anchor first where EM_GETSEL tells it.
+  std::pair<std::size_t, std::size_t> Selection() const {
+    DWORD start = 0, end = 0;
+    SendMessageW(Box(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return {start, end};
+  }
+
+  // What the rule makes of the box's name with `incoming` (up to a NUL, as
+  // the message carries it) in place of its selection.
+  std::wstring Ruled(const std::wstring& incoming) const {
+    const std::wstring name = TextOf(Box());
+    const auto [start, end] = Selection();
+    const std::u16string line(incoming.c_str(), incoming.c_str() + wcslen(incoming.c_str()));
+    const auto insertion = ui::InsertIntoName(std::u16string(name.begin(), name.end()), start, end, line);
+    return insertion ? std::wstring(insertion->name.begin(), insertion->name.end()) : name;
+  }
+
+  // What the rule makes of characters typed one message each: a pair's
+  // halves go in together, a half alone not at all. Characters below
+  // U+0020 are the edit control's own keys: nothing is modelled for a step
+  // with one.
+  std::optional<std::wstring> Typed(const std::wstring& units) {
+    std::wstring name = TextOf(Box());
+    auto [anchor, caret] = Selection();
+    // A low half first, after a high half typed steps ago, is left
+    // unmodelled: which messages between them end the wait is the box's
+    // own affair.
+    bool modelled = !(waiting_high_ != 0 && !units.empty() && units[0] >= 0xDC00 && units[0] <= 0xDFFF);
+    for (const wchar_t unit : units) {
+      const wchar_t waiting = waiting_high_;
+      waiting_high_ = unit >= 0xD800 && unit <= 0xDBFF ? unit : 0;
+      if (unit < 0x20) modelled = false;
+      if (!modelled || waiting_high_ != 0) continue;
+      std::u16string incoming(1, static_cast<char16_t>(unit));
+      if (unit >= 0xDC00 && unit <= 0xDFFF) {
+        if (waiting == 0) continue;
+        incoming.insert(incoming.begin(), static_cast<char16_t>(waiting));
+      }
+      const auto insertion =
+          ui::InsertIntoName(std::u16string(name.begin(), name.end()), anchor, caret, incoming);
+      if (!insertion) continue;
+      name.assign(insertion->name.begin(), insertion->name.end());
+      anchor = caret = insertion->caret;
+    }
+    if (!modelled) return std::nullopt;
+    return name;
+  }
+
+  // One step, at random; returns what it did, for the log of a failure,
+  // and sets `expected_` to the name the rule gives where it is modelled.
   std::wstring Step() {
     const HWND box = Box();
+    expected_.reset();
+    undo_ = false;
     switch (Pick(12)) {
       case 0: {  // typed characters, a pair as its two messages
         const std::wstring text = RandomText(3);
-        for (const wchar_t unit : text) SendMessageW(box, WM_CHAR, unit, 1);
+        expected_ = Typed(text);
+        for (const wchar_t unit : text) {
+          SendMessageW(box, WM_CHAR, unit, 1);
+          shown_.insert(TextOf(box));
+        }
         return L"WM_CHAR " + Escaped(text);
       }
       case 1: {  // an IME's result, as characters or as IME characters
         const std::wstring text = RandomText(6);
         const UINT message = OneIn(2) ? WM_IME_CHAR : WM_CHAR;
-        for (const wchar_t unit : text) SendMessageW(box, message, unit, 1);
+        expected_ = Typed(text);
+        for (const wchar_t unit : text) {
+          SendMessageW(box, message, unit, 1);
+          shown_.insert(TextOf(box));
+        }
         return std::wstring(message == WM_IME_CHAR ? L"WM_IME_CHAR " : L"IME WM_CHAR ") + Escaped(text);
       }
       case 2: {  // editing and moving keys, with or without Shift and Control
@@ -111,6 +177,7 @@ class NameBoxDriver : public MainWindowTest {
         const std::wstring text = RandomText(20);
         SetClipboardText(text);
         if (OneIn(2)) {
+          expected_ = Ruled(text);
           SendMessageW(box, WM_PASTE, 0, 0);
           return L"WM_PASTE " + Escaped(text);
         }
@@ -119,6 +186,7 @@ class NameBoxDriver : public MainWindowTest {
       }
       case 4: {  // undo, in each of its ways
         const int way = static_cast<int>(Pick(3));
+        undo_ = true;
         if (way == 0) SendMessageW(box, EM_UNDO, 0, 0);
         if (way == 1) SendMessageW(box, WM_UNDO, 0, 0);
         if (way == 2) Key('Z', false, true, 0x1A);
@@ -131,11 +199,15 @@ class NameBoxDriver : public MainWindowTest {
       }
       case 6: {  // another program's or a screen reader's whole text
         const std::wstring text = RandomText(24);
+        const std::u16string sent(text.c_str(), text.c_str() + wcslen(text.c_str()));
+        const std::u16string name = ui::NameSetFromOutside(sent);
+        expected_ = std::wstring(name.begin(), name.end());
         SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
         return L"WM_SETTEXT " + Escaped(text);
       }
       case 7: {  // another program's replacement of the selection
         const std::wstring text = RandomText(8);
+        expected_ = Ruled(text);
         SendMessageW(box, EM_REPLACESEL, OneIn(2), reinterpret_cast<LPARAM>(text.c_str()));
         return L"EM_REPLACESEL " + Escaped(text);
       }
@@ -193,6 +265,10 @@ class NameBoxDriver : public MainWindowTest {
   }
 
   std::mt19937 random_;
+  wchar_t waiting_high_ = 0;              // the model's high half typed last
+  std::optional<std::wstring> expected_;  // the name the rule gives after this step
+  bool undo_ = false;                     // this step was an undo
+  std::set<std::wstring> shown_;          // every name the box has shown
 };
 
 TEST_F(NameBoxDriver, TheNameStaysSoundAfterEveryStep) {
@@ -203,8 +279,10 @@ TEST_F(NameBoxDriver, TheNameStaysSoundAfterEveryStep) {
   const HWND main = window_->handle();
   SetFocus(Box());
   std::deque<std::wstring> last;  // the steps that led to a failure
+  shown_.insert(TextOf(Box()));
   for (unsigned long step = 1; step <= steps; ++step) {
-    last.push_back(Step());
+    const std::wstring what = Step();
+    last.push_back(what + L" -> " + Escaped(TextOf(Box())));
     if (last.size() > 12) last.pop_front();
     const auto trace = [&] {
       std::string said =
@@ -217,6 +295,14 @@ TEST_F(NameBoxDriver, TheNameStaysSoundAfterEveryStep) {
     ASSERT_TRUE(IsSoundName(text)) << Narrow(Escaped(text)) << "; " << trace();
     ASSERT_TRUE(SelectionOnWholeCharacters(text)) << Narrow(Escaped(text)) << "; " << trace();
     ASSERT_EQ(reports.seen(), 0) << Narrow(reports.first_text()) << "; " << trace();
+    if (expected_) {
+      ASSERT_EQ(Narrow(Escaped(text)), Narrow(Escaped(*expected_))) << "what the rule gives; " << trace();
+    }
+    if (undo_) {
+      ASSERT_TRUE(shown_.count(text) > 0)
+          << "undo made a name never shown: " << Narrow(Escaped(text)) << "; " << trace();
+    }
+    shown_.insert(text);
   }
 }
 

@@ -163,6 +163,108 @@ TEST_F(NameBoxTest, TextFromOutsideGoesInByOneRuleOnEveryWayIn) {
   EXPECT_EQ(ClipboardText(), L"ab\x01");
 }
 
+// "Hero" with the caret after "He" (or "er" selected), then something comes
+// in on each road: a line end in it never takes the name's tail, and Ctrl+Z
+// or EM_UNDO brings back "Hero".
+TEST_F(NameBoxTest, EveryRoadKeepsTheNamesTailAndUndoBringsBackTheNameBefore) {
+  const HWND box = Box();
+  const auto send = [box](UINT message, WPARAM wparam, const wchar_t* text = nullptr) {
+    SendMessageW(box, message, wparam, reinterpret_cast<LPARAM>(text));
+  };
+  const auto units = [send](UINT message, const std::wstring& text) {
+    for (const wchar_t unit : text) send(message, unit);
+  };
+  const auto set_value = [box](const std::wstring& text) {
+    ComPtr<IAccessible> accessible;
+    ASSERT_EQ(AccessibleObjectFromWindow(box, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                         accessible.ReceiveVoid()),
+              S_OK);
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    const BSTR value = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    EXPECT_EQ(accessible.get()->put_accValue(self, value), S_OK);
+    SysFreeString(value);
+  };
+  struct Case {
+    const char* what;
+    bool selected;  // "er" selected, else the caret after "He"
+    std::function<void()> road;
+    std::wstring after;
+  };
+  const Case cases[] = {
+      {"WM_CHAR x, U+2028", false, [&] { units(WM_CHAR, L"x\x2028"); }, L"Hexro"},
+      {"WM_CHAR x, U+2029", false, [&] { units(WM_CHAR, L"x\x2029"); }, L"Hexro"},
+      {"WM_CHAR x, U+0085", false, [&] { units(WM_CHAR, L"x\x0085"); }, L"Hexro"},
+      {"WM_IME_CHAR x, U+2028", false, [&] { units(WM_IME_CHAR, L"x\x2028"); }, L"Hexro"},
+      {"WM_IME_CHAR x, U+0085", false, [&] { units(WM_IME_CHAR, L"x\x0085"); }, L"Hexro"},
+      {"WM_UNICHAR x, U+2029", false,
+       [&] {
+         send(WM_UNICHAR, 'x');
+         send(WM_UNICHAR, 0x2029);
+       },
+       L"Hexro"},
+      {"WM_UNICHAR of a pair", false, [&] { send(WM_UNICHAR, 0x1F600); }, L"He" + kGrin + L"ro"},
+      {"WM_CHAR of a lone low half over a selection", true, [&] { send(WM_CHAR, kLow); }, L"Hero"},
+      {"WM_CHAR x, then a lone low half", false,
+       [&] {
+         units(WM_CHAR, L"x");
+         send(WM_CHAR, kLow);
+       },
+       L"Hexro"},
+      {"WM_CHAR x, DEL", false, [&] { units(WM_CHAR, L"x\x7F"); }, L"Hexro"},
+      {"paste with a line feed", false,
+       [&] {
+         SetClipboardText(L"x\ny");
+         PressWithControl('V');
+       },
+       L"Hexro"},
+      {"paste with a line separator over a selection", true,
+       [&] {
+         SetClipboardText(L"x\x2028y");
+         PressWithControl('V');
+       },
+       L"Hxo"},
+      {"EM_REPLACESEL with a line feed", false, [&] { send(EM_REPLACESEL, TRUE, L"x\ny"); }, L"Hexro"},
+      {"EM_REPLACESEL without undo asked", false, [&] { send(EM_REPLACESEL, FALSE, L"x\x0085y"); }, L"Hexro"},
+      {"EM_REPLACESEL of a line end alone", false, [&] { send(EM_REPLACESEL, TRUE, L"\n"); }, L"Hero"},
+      {"WM_SETTEXT of two lines", false, [&] { send(WM_SETTEXT, 0, L"Bob\tby\r\nnext"); }, L"Bobby"},
+      {"a screen reader's value", false, [&] { set_value(L"Bob\tby\x2028next"); }, L"Bobby"},
+  };
+  for (const bool by_key : {true, false}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (by_key ? ", Ctrl+Z" : ", EM_UNDO"));
+      Start(L"Hero", 2);
+      if (c.selected) SendMessageW(box, EM_SETSEL, 1, 3);
+      SendMessageW(box, EM_EMPTYUNDOBUFFER, 0, 0);
+      c.road();
+      Pump(50);
+      EXPECT_EQ(Text(), c.after);
+      if (by_key)
+        PressWithControl('Z');
+      else
+        SendMessageW(box, EM_UNDO, 0, 0);
+      Pump(20);
+      EXPECT_EQ(Text(), L"Hero");
+    }
+  }
+}
+
+// A text of any length: the edit control is given only what the rule keeps.
+TEST_F(NameBoxTest, AHugeTextSetLeavesASoundName) {
+  std::wstring huge(2'000'000, L'a');
+  huge[1] = L'\n';
+  for (const std::wstring& text : {std::wstring(2'000'000, L'x'), huge}) {
+    Start(L"Hero", 2);
+    SendMessageW(Box(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    Pump(20);
+    EXPECT_EQ(Text(), text.substr(0, text[1] == L'\n' ? 1 : 15));
+    PressWithControl('Z');
+    EXPECT_EQ(Text(), L"Hero");
+  }
+  EXPECT_TRUE(IsWindow(window_->handle()));
+}
+
 TEST_F(NameBoxTest, TextFromOtherProgramsIsClippedInWholeCharactersAndCopiedSo) {
   // WM_SETTEXT is how another program, or UI Automation's value pattern,
   // writes into an edit control.

@@ -75,13 +75,14 @@ export function CompiledRules(module) {
         capacity = result;
       }
     },
-    // The name box's text after `inserted` replaced `start` to `end` of
-    // `text`, and the caret after what went in.
+    // What `inserted` does to the name box's `text` with the selection from
+    // `start` to `end`: { name, caret } after it, or null when nothing changes.
     nameAfterInsert(text, start, end, inserted) {
       return withTexts([text, inserted], nameUnits, ([t, i], out) => {
         const caret = module._malloc(4);
         try {
           const length = module._NameAfterInsert(t, text.length, start, end, i, inserted.length, out, caret);
+          if (length > nameUnits) return null;
           return { name: read(out, length), caret: new Uint32Array(module.HEAPU32.buffer, caret, 1)[0] };
         } finally {
           module._free(caret);
@@ -98,6 +99,9 @@ export function CompiledRules(module) {
     // Told when typing or a paste stops at the limit.
     nameFullStatus: (name) =>
       textOut([name], ([n], out, capacity) => module._NameFullStatusText(n, name.length, out, capacity)),
+    // The name a text set whole from outside leaves.
+    nameSetFromOutside: (text) =>
+      withTexts([text], nameUnits, ([t], out) => read(out, module._NameSetFromOutside(t, text.length, out))),
     wordStart: (text, caret) => withTexts([text], 0, ([t]) => module._WordStart(t, text.length, caret)),
     nextTabStop: (control, backwards) => module._NextTabStopFrom(control, backwards ? 1 : 0),
     // The legend's size in device pixels as a screen of `ratio` device
