@@ -1,5 +1,6 @@
 #include "ui/spoken_text.h"
 
+#include <initializer_list>
 #include <iterator>
 
 #include "core/color_table.h"
@@ -15,23 +16,40 @@ const ColorEntry* EntryOfCode(char16_t unit) {
   return nullptr;
 }
 
-void AppendNumber(std::u16string& text, std::size_t value) {
-  char16_t digits[20];
-  char16_t* first = std::end(digits);
-  do {
-    *--first = static_cast<char16_t>(u'0' + value % 10);
-    value /= 10;
-  } while (value != 0);
-  text.append(first, std::end(digits));
+void Append(std::u16string& text, std::u16string_view piece) {
+  text.append(piece.data(), piece.size());
 }
 
-// `text`, then "N of 15 units used." for `name`.
-std::u16string WithUnitsUsed(std::u16string text, std::u16string_view name) {
-  AppendNumber(text, name.size());
-  text += u" of ";
-  AppendNumber(text, kNameMaxUnits);
-  text += u" units used.";
+// The pieces one after another, in one string: every text below is made
+// here, so that the program holds one way of putting words together.
+std::u16string Joined(std::initializer_list<std::u16string_view> pieces) {
+  std::u16string text;
+  for (const std::u16string_view piece : pieces) Append(text, piece);
   return text;
+}
+
+// A count in decimal digits, for as long as the object lives.
+class Number {
+ public:
+  explicit Number(std::size_t value) {
+    do {
+      *--first_ = static_cast<char16_t>(u'0' + value % 10);
+      value /= 10;
+    } while (value != 0);
+  }
+  Number(const Number&) = delete;
+  Number& operator=(const Number&) = delete;
+  operator std::u16string_view() const { return {first_, static_cast<std::size_t>(std::end(digits_) - first_)}; }
+
+ private:
+  char16_t digits_[20];
+  char16_t* first_ = std::end(digits_);
+};
+
+// `lead`, `label` and `follow`, then "N of 15 units used." for `name`.
+std::u16string WithUnitsUsed(std::u16string_view lead, std::u16string_view label, std::u16string_view follow,
+                             std::u16string_view name) {
+  return Joined({lead, label, follow, Number(name.size()), u" of ", Number(kNameMaxUnits), u" units used."});
 }
 
 }  // namespace
@@ -39,16 +57,13 @@ std::u16string WithUnitsUsed(std::u16string text, std::u16string_view name) {
 std::u16string SpokenName(std::u16string_view name) {
   std::u16string spoken;
   bool in_text = false;  // the last part is text, which the next unit may go on
-  for (const char16_t unit : name) {
+  for (const char16_t& unit : name) {
     const ColorEntry* entry = EntryOfCode(unit);
     if (entry != nullptr || !in_text) {
-      if (!spoken.empty()) spoken += u", then ";
+      if (!spoken.empty()) Append(spoken, u", then ");
       in_text = entry == nullptr;
     }
-    if (entry != nullptr)
-      spoken += entry->label;
-    else
-      spoken += unit;
+    Append(spoken, entry != nullptr ? entry->label : std::u16string_view(&unit, 1));
   }
   return spoken;
 }
@@ -61,36 +76,20 @@ bool HoldsColorCode(std::u16string_view name) {
 
 std::u16string StatusAfterClick(ClickAction action, std::u16string_view chooser, std::u16string_view before,
                                 std::u16string_view after) {
-  if (action == ClickAction::None) return u"";
-  if (action == ClickAction::CopyName) return u"Name copied.";
+  if (action == ClickAction::None) return {};
+  if (action == ClickAction::CopyName) return Joined({u"Name copied."});
   const ColorEntry* entry = FindColorEntry(chooser);
-  std::u16string text;
-  if (entry != nullptr && !entry->code.empty() && after != before) {
-    text = u"Added ";
-    text += entry->label;
-    text += u": ";
-    return WithUnitsUsed(std::move(text), after);
-  }
-  text = u"Nothing added: ";
-  if (chooser.empty()) {
-    text += u"the ";
-    text += Describe(ControlId::ColorChooser).accessible_name;
-    text += u" box is empty.";
-  } else if (entry == nullptr) {
-    text += u'"';
-    text += chooser;
-    text += u"\" is not one of the color labels.";
-  } else if (entry->code.empty()) {
-    text += entry->label;
-    text += u" has no code.";
-  } else {
-    return WithUnitsUsed(text + u"the name is full, ", after);
-  }
-  return text;
+  if (entry != nullptr && !entry->code.empty() && after != before)
+    return WithUnitsUsed(u"Added ", entry->label, u": ", after);
+  if (chooser.empty())
+    return Joined({u"Nothing added: the ", Describe(ControlId::ColorChooser).accessible_name, u" box is empty."});
+  if (entry == nullptr) return Joined({u"Nothing added: \"", chooser, u"\" is not one of the color labels."});
+  if (entry->code.empty()) return Joined({u"Nothing added: ", entry->label, u" has no code."});
+  return WithUnitsUsed(u"Nothing added: the name is full, ", {}, {}, after);
 }
 
 std::u16string NameFullStatus(std::u16string_view name) {
-  return WithUnitsUsed(u"The name is full: ", name);
+  return WithUnitsUsed(u"The name is full: ", {}, {}, name);
 }
 
 }  // namespace kestrune::ui

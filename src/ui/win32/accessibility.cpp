@@ -70,23 +70,19 @@ constexpr DWORD kLiveRegionChanged = 0x8019;
 constexpr int kActionCompleted = 2;
 constexpr int kMostRecent = 3;
 
+// Windows 8 is version 6.2. A later Windows that the manifest does not
+// name says 6.2 too, which is still 8 or later.
 bool IsWindows8OrLater() {
-  OSVERSIONINFOEXW version{};
-  version.dwOSVersionInfoSize = sizeof version;
-  version.dwMajorVersion = 6;
-  version.dwMinorVersion = 2;
-  const ULONGLONG mask = VerSetConditionMask(VerSetConditionMask(0, VER_MAJORVERSION, VER_GREATER_EQUAL),
-                                             VER_MINORVERSION, VER_GREATER_EQUAL);
-  return VerifyVersionInfoW(&version, VER_MAJORVERSION | VER_MINORVERSION, mask) != FALSE;
+  const WORD version = LOWORD(GetVersion());  // the major version in the low byte
+  return MAKEWORD(HIBYTE(version), LOBYTE(version)) >= 0x0602;
 }
 
-// A DLL of the system folder, by its full path, never one beside the
-// program; nullptr where this Windows has none.
-HMODULE LoadSystemLibrary(const wchar_t* name) {
-  wchar_t folder[MAX_PATH];
-  const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH) return nullptr;
-  return LoadLibraryW((std::wstring(folder, length) + L"\\" + name).c_str());
+// UI Automation's DLL, from the system folder only, never one beside the
+// program; nullptr where this Windows has none, or is older than the
+// search flag (Windows 8, and 7 with its update), and so than the
+// notification (Windows 10 version 1709).
+HMODULE LoadAutomation() {
+  return LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
 }
 
 template <typename Function>
@@ -96,7 +92,7 @@ Function Export(const wchar_t* module, const char* name) {
 
 // Raises UI Automation's notification of `text` on the focused control (or
 // `fallback`); false where this Windows has no such notification.
-bool RaiseNotification(HWND fallback, const std::wstring& text) {
+bool RaiseNotification(HWND fallback, const wchar_t* text) {
   const wchar_t* const automation = L"uiautomationcore.dll";
   const auto host = Export<HRESULT(WINAPI*)(HWND, IUnknown**)>(automation, "UiaHostProviderFromHwnd");
   const auto raise =
@@ -108,7 +104,7 @@ bool RaiseNotification(HWND fallback, const std::wstring& text) {
   const HWND focused = GetFocus();
   ComPtr<IUnknown> provider;
   if (FAILED(host(focused != nullptr ? focused : fallback, provider.Receive())) || !provider) return false;
-  const BSTR words = allocate(text.c_str());
+  const BSTR words = allocate(text);
   const BSTR activity = allocate(L"Kestrune status");
   const HRESULT raised = raise(provider.get(), kActionCompleted, kMostRecent, words, activity);
   free(words);
@@ -130,21 +126,17 @@ StatusTeller::~StatusTeller() {
   if (automation_ != nullptr) FreeLibrary(automation_);
 }
 
-void StatusTeller::Tell(std::u16string_view status) noexcept {
+void StatusTeller::Tell(const std::u16string& status) noexcept {
   if (status.empty()) return;
-  try {
-    if (!looked_up_) {
-      looked_up_ = true;
-      automation_ = LoadSystemLibrary(L"uiautomationcore.dll");
-    }
-    const std::wstring text = ToWide(status);
-    if (automation_ != nullptr && RaiseNotification(GetParent(region_), text)) return;
-    // A live region is read by its text, which is its name.
-    SetWindowTextW(region_, text.c_str());
-    if (IsWindows8OrLater()) NotifyWinEvent(kLiveRegionChanged, region_, OBJID_CLIENT, CHILDID_SELF);
-  } catch (...) {
-    // A status not told leaves nothing the user could act on.
+  if (!looked_up_) {
+    looked_up_ = true;
+    automation_ = LoadAutomation();
   }
+  const wchar_t* const text = WideChars(status);
+  if (automation_ != nullptr && RaiseNotification(GetParent(region_), text)) return;
+  // A live region is read by its text, which is its name.
+  SetWindowTextW(region_, text);
+  if (IsWindows8OrLater()) NotifyWinEvent(kLiveRegionChanged, region_, OBJID_CLIENT, CHILDID_SELF);
 }
 
 void AddNamingLabel(ControlWindows controls, ui::ControlId id, HINSTANCE instance) {
@@ -215,7 +207,7 @@ void AccessibleNames::DescribeName(HWND box, std::u16string_view name) noexcept 
     const MSAAPROPID description = PROPID_ACC_DESCRIPTION;
     const HRESULT result = ui::HoldsColorCode(name)
                                ? services_->SetHwndPropStr(box, kClientObject, CHILDID_SELF, description,
-                                                           ToWide(ui::SpokenName(name)).c_str())
+                                                           WideChars(ui::SpokenName(name)))
                                : services_->ClearHwndProps(box, kClientObject, CHILDID_SELF, &description, 1);
     if (FAILED(result)) return;
     if (std::find(annotated_.begin(), annotated_.end(), box) == annotated_.end()) annotated_.push_back(box);

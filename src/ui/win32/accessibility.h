@@ -80,7 +80,7 @@ class StatusTeller {
   StatusTeller& operator=(const StatusTeller&) = delete;
   ~StatusTeller();
 
-  void Tell(std::u16string_view status) noexcept;
+  void Tell(const std::u16string& status) noexcept;
   HWND live_region() const { return region_; }
 
  private:

@@ -163,7 +163,7 @@ void MainWindow::OnNameBoxNotice(int code) {
   }
 }
 
-void MainWindow::TellStatus(std::u16string_view status) {
+void MainWindow::TellStatus(const std::u16string& status) {
   if (status.empty()) return;
   try {
     if (!status_) status_ = std::make_unique<StatusTeller>(window_, instance_);

@@ -76,7 +76,7 @@ class MainWindow {
   // name full, when typing stopped at the limit.
   void OnNameBoxNotice(int code);
   // Tells screen readers `status`, through the live region made at the first.
-  void TellStatus(std::u16string_view status);
+  void TellStatus(const std::u16string& status);
   // Names the controls for screen readers, but for the one the focus lands
   // on first, which is named before the window is shown. Done once, when
   // the shown window has been painted and nothing else waits, or before the

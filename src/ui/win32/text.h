@@ -12,5 +12,10 @@ std::string Narrow(std::wstring_view utf16);
 
 // Windows' wide strings and the core's UTF-16 strings hold the same units.
 std::wstring ToWide(std::u16string_view text);
+// The same text where Windows reads it, for as long as `text` stands: no
+// copy.
+inline const wchar_t* WideChars(const std::u16string& text) {
+  return reinterpret_cast<const wchar_t*>(text.c_str());
+}
 
 }  // namespace kestrune::win32
