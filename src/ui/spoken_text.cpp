@@ -1,6 +1,5 @@
 #include "ui/spoken_text.h"
 
-#include <initializer_list>
 #include <iterator>
 
 #include "core/color_table.h"
@@ -18,14 +17,6 @@ const ColorEntry* EntryOfCode(char16_t unit) {
 
 void Append(std::u16string& text, std::u16string_view piece) {
   text.append(piece.data(), piece.size());
-}
-
-// The pieces one after another, in one string: every text below is made
-// here, so that the program holds one way of putting words together.
-std::u16string Joined(std::initializer_list<std::u16string_view> pieces) {
-  std::u16string text;
-  for (const std::u16string_view piece : pieces) Append(text, piece);
-  return text;
 }
 
 // A count in decimal digits, for as long as the object lives.
@@ -46,10 +37,26 @@ class Number {
   char16_t* first_ = std::end(digits_);
 };
 
-// `lead`, `label` and `follow`, then "N of 15 units used." for `name`.
-std::u16string WithUnitsUsed(std::u16string_view lead, std::u16string_view label, std::u16string_view follow,
-                             std::u16string_view name) {
-  return Joined({lead, label, follow, Number(name.size()), u" of ", Number(kNameMaxUnits), u" units used."});
+// In the sentences below, where the words of the moment go.
+constexpr char kWords = '\1';  // a label, or the chooser's text
+constexpr char kUnits = '\2';  // "N of 15 units", for the name
+
+// The sentence `sentence` (plain ASCII, as all of them are) with `words`
+// and the units used by `name` in their places.
+std::u16string Told(std::string_view sentence, std::u16string_view words = {}, std::u16string_view name = {}) {
+  std::u16string text;
+  for (const char unit : sentence) {
+    if (unit == kWords) {
+      Append(text, words);
+    } else if (unit == kUnits) {
+      Append(text, Number(name.size()));
+      Append(text, u" of ");
+      Append(text, Number(kNameMaxUnits));
+    } else {
+      text += static_cast<char16_t>(unit);
+    }
+  }
+  return text;
 }
 
 }  // namespace
@@ -77,19 +84,19 @@ bool HoldsColorCode(std::u16string_view name) {
 std::u16string StatusAfterClick(ClickAction action, std::u16string_view chooser, std::u16string_view before,
                                 std::u16string_view after) {
   if (action == ClickAction::None) return {};
-  if (action == ClickAction::CopyName) return Joined({u"Name copied."});
+  if (action == ClickAction::CopyName) return Told("Name copied.");
   const ColorEntry* entry = FindColorEntry(chooser);
   if (entry != nullptr && !entry->code.empty() && after != before)
-    return WithUnitsUsed(u"Added ", entry->label, u": ", after);
+    return Told("Added \1: \2 units used.", entry->label, after);
   if (chooser.empty())
-    return Joined({u"Nothing added: the ", Describe(ControlId::ColorChooser).accessible_name, u" box is empty."});
-  if (entry == nullptr) return Joined({u"Nothing added: \"", chooser, u"\" is not one of the color labels."});
-  if (entry->code.empty()) return Joined({u"Nothing added: ", entry->label, u" has no code."});
-  return WithUnitsUsed(u"Nothing added: the name is full, ", {}, {}, after);
+    return Told("Nothing added: the \1 box is empty.", Describe(ControlId::ColorChooser).accessible_name);
+  if (entry == nullptr) return Told("Nothing added: \"\1\" is not one of the color labels.", chooser);
+  if (entry->code.empty()) return Told("Nothing added: \1 has no code.", entry->label);
+  return Told("Nothing added: the name is full, \2 units used.", {}, after);
 }
 
 std::u16string NameFullStatus(std::u16string_view name) {
-  return WithUnitsUsed(u"The name is full: ", {}, {}, name);
+  return Told("The name is full: \2 units used.", {}, name);
 }
 
 }  // namespace kestrune::ui
