@@ -114,12 +114,12 @@ bool RaiseNotification(HWND fallback, const wchar_t* text) {
 
 }  // namespace
 
-StatusTeller::StatusTeller(HWND window, HINSTANCE instance) {
+StatusTeller::StatusTeller(HWND window, HINSTANCE instance) noexcept {
   // Of no size, it shows nothing; last in z-order, it names no control.
   region_ = CreateWindowExW(WS_EX_NOPARENTNOTIFY, WC_STATICW, L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0,
                             0, 0, window, nullptr, instance, nullptr);
-  if (region_ == nullptr) ThrowLastError("Could not create the live region for screen readers");
-  SetWindowPos(region_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
+  if (region_ != nullptr)
+    SetWindowPos(region_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
 }
 
 StatusTeller::~StatusTeller() {
@@ -127,7 +127,7 @@ StatusTeller::~StatusTeller() {
 }
 
 void StatusTeller::Tell(const std::u16string& status) noexcept {
-  if (status.empty()) return;
+  if (status.empty() || region_ == nullptr) return;
   if (!looked_up_) {
     looked_up_ = true;
     automation_ = LoadAutomation();
@@ -202,7 +202,9 @@ void AccessibleNames::Annotate(ControlWindows controls) {
 }
 
 void AccessibleNames::DescribeName(HWND box, std::u16string_view name) noexcept {
-  if (!services_) return;
+  // Only a control annotated already (the name box is, by its name), whose
+  // annotations Clear takes back, description and all.
+  if (!services_ || std::find(annotated_.begin(), annotated_.end(), box) == annotated_.end()) return;
   try {
     const MSAAPROPID description = PROPID_ACC_DESCRIPTION;
     const HRESULT result = ui::HoldsColorCode(name)
@@ -210,7 +212,6 @@ void AccessibleNames::DescribeName(HWND box, std::u16string_view name) noexcept 
                                                            WideChars(ui::SpokenName(name)))
                                : services_->ClearHwndProps(box, kClientObject, CHILDID_SELF, &description, 1);
     if (FAILED(result)) return;
-    if (std::find(annotated_.begin(), annotated_.end(), box) == annotated_.end()) annotated_.push_back(box);
     if (GetFocus() != box) NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, box, OBJID_CLIENT, CHILDID_SELF);
   } catch (...) {
     // The name stays as it was described.
