@@ -32,7 +32,7 @@ echo "largest frame made at once: $largest bytes"
 # The limit (why this one: docs/windows-program-file.md). What grows the
 # file past it is most likely a part of the C++ runtime drawn in anew (the
 # linker map, -Wl,-Map, shows which), not the program's own code.
-limit=161280
+limit=153600
 size=$(stat -c %s "$1")
 [ "$size" -le "$limit" ] || fail "the program file is $size bytes, more than $limit"
 echo "size: $size bytes (at most $limit)"
