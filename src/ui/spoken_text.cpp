@@ -37,7 +37,7 @@ class Number {
   char16_t* first_ = std::end(digits_);
 };
 
-// In the sentences below, where the words of the moment go.
+// In the sentences below (as \1 and \2), where the words of the moment go.
 constexpr char kWords = '\1';  // a label, or the chooser's text
 constexpr char kUnits = '\2';  // "N of 15 units", for the name
 
