@@ -15,22 +15,47 @@ const ColorEntry* EntryOfCode(char16_t unit) {
   return nullptr;
 }
 
-void AppendNumber(std::u16string& text, std::size_t value) {
-  char16_t digits[20];
-  char16_t* first = std::end(digits);
-  do {
-    *--first = static_cast<char16_t>(u'0' + value % 10);
-    value /= 10;
-  } while (value != 0);
-  text.append(first, std::end(digits));
+void Append(std::u16string& text, std::u16string_view piece) {
+  text.append(piece.data(), piece.size());
 }
 
-// `text`, then "N of 15 units used." for `name`.
-std::u16string WithUnitsUsed(std::u16string text, std::u16string_view name) {
-  AppendNumber(text, name.size());
-  text += u" of ";
-  AppendNumber(text, kNameMaxUnits);
-  text += u" units used.";
+// A count in decimal digits, for as long as the object lives.
+class Number {
+ public:
+  explicit Number(std::size_t value) {
+    do {
+      *--first_ = static_cast<char16_t>(u'0' + value % 10);
+      value /= 10;
+    } while (value != 0);
+  }
+  Number(const Number&) = delete;
+  Number& operator=(const Number&) = delete;
+  operator std::u16string_view() const { return {first_, static_cast<std::size_t>(std::end(digits_) - first_)}; }
+
+ private:
+  char16_t digits_[20];
+  char16_t* first_ = std::end(digits_);
+};
+
+// In the sentences below (as \1 and \2), where the words of the moment go.
+constexpr char kWords = '\1';  // a label, or the chooser's text
+constexpr char kUnits = '\2';  // "N of 15 units", for the name
+
+// The sentence `sentence` (plain ASCII, as all of them are) with `words`
+// and the units used by `name` in their places.
+std::u16string Told(std::string_view sentence, std::u16string_view words = {}, std::u16string_view name = {}) {
+  std::u16string text;
+  for (const char unit : sentence) {
+    if (unit == kWords) {
+      Append(text, words);
+    } else if (unit == kUnits) {
+      Append(text, Number(name.size()));
+      Append(text, u" of ");
+      Append(text, Number(kNameMaxUnits));
+    } else {
+      text += static_cast<char16_t>(unit);
+    }
+  }
   return text;
 }
 
@@ -39,16 +64,13 @@ std::u16string WithUnitsUsed(std::u16string text, std::u16string_view name) {
 std::u16string SpokenName(std::u16string_view name) {
   std::u16string spoken;
   bool in_text = false;  // the last part is text, which the next unit may go on
-  for (const char16_t unit : name) {
+  for (const char16_t& unit : name) {
     const ColorEntry* entry = EntryOfCode(unit);
     if (entry != nullptr || !in_text) {
-      if (!spoken.empty()) spoken += u", then ";
+      if (!spoken.empty()) Append(spoken, u", then ");
       in_text = entry == nullptr;
     }
-    if (entry != nullptr)
-      spoken += entry->label;
-    else
-      spoken += unit;
+    Append(spoken, entry != nullptr ? entry->label : std::u16string_view(&unit, 1));
   }
   return spoken;
 }
@@ -61,36 +83,20 @@ bool HoldsColorCode(std::u16string_view name) {
 
 std::u16string StatusAfterClick(ClickAction action, std::u16string_view chooser, std::u16string_view before,
                                 std::u16string_view after) {
-  if (action == ClickAction::None) return u"";
-  if (action == ClickAction::CopyName) return u"Name copied.";
+  if (action == ClickAction::None) return {};
+  if (action == ClickAction::CopyName) return Told("Name copied.");
   const ColorEntry* entry = FindColorEntry(chooser);
-  std::u16string text;
-  if (entry != nullptr && !entry->code.empty() && after != before) {
-    text = u"Added ";
-    text += entry->label;
-    text += u": ";
-    return WithUnitsUsed(std::move(text), after);
-  }
-  text = u"Nothing added: ";
-  if (chooser.empty()) {
-    text += u"the ";
-    text += Describe(ControlId::ColorChooser).accessible_name;
-    text += u" box is empty.";
-  } else if (entry == nullptr) {
-    text += u'"';
-    text += chooser;
-    text += u"\" is not one of the color labels.";
-  } else if (entry->code.empty()) {
-    text += entry->label;
-    text += u" has no code.";
-  } else {
-    return WithUnitsUsed(text + u"the name is full, ", after);
-  }
-  return text;
+  if (entry != nullptr && !entry->code.empty() && after != before)
+    return Told("Added \1: \2 units used.", entry->label, after);
+  if (chooser.empty())
+    return Told("Nothing added: the \1 box is empty.", Describe(ControlId::ColorChooser).accessible_name);
+  if (entry == nullptr) return Told("Nothing added: \"\1\" is not one of the color labels.", chooser);
+  if (entry->code.empty()) return Told("Nothing added: \1 has no code.", entry->label);
+  return Told("Nothing added: the name is full, \2 units used.", {}, after);
 }
 
 std::u16string NameFullStatus(std::u16string_view name) {
-  return WithUnitsUsed(u"The name is full: ", name);
+  return Told("The name is full: \2 units used.", {}, name);
 }
 
 }  // namespace kestrune::ui

@@ -70,23 +70,19 @@ constexpr DWORD kLiveRegionChanged = 0x8019;
 constexpr int kActionCompleted = 2;
 constexpr int kMostRecent = 3;
 
+// Windows 8 is version 6.2. A later Windows that the manifest does not
+// name says 6.2 too, which is still 8 or later.
 bool IsWindows8OrLater() {
-  OSVERSIONINFOEXW version{};
-  version.dwOSVersionInfoSize = sizeof version;
-  version.dwMajorVersion = 6;
-  version.dwMinorVersion = 2;
-  const ULONGLONG mask = VerSetConditionMask(VerSetConditionMask(0, VER_MAJORVERSION, VER_GREATER_EQUAL),
-                                             VER_MINORVERSION, VER_GREATER_EQUAL);
-  return VerifyVersionInfoW(&version, VER_MAJORVERSION | VER_MINORVERSION, mask) != FALSE;
+  const WORD version = LOWORD(GetVersion());  // the major version in the low byte
+  return MAKEWORD(HIBYTE(version), LOBYTE(version)) >= 0x0602;
 }
 
-// A DLL of the system folder, by its full path, never one beside the
-// program; nullptr where this Windows has none.
-HMODULE LoadSystemLibrary(const wchar_t* name) {
-  wchar_t folder[MAX_PATH];
-  const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH) return nullptr;
-  return LoadLibraryW((std::wstring(folder, length) + L"\\" + name).c_str());
+// UI Automation's DLL, from the system folder only, never one beside the
+// program; nullptr where this Windows has none, or is older than the
+// search flag (Windows 8, and 7 with its update), and so than the
+// notification (Windows 10 version 1709).
+HMODULE LoadAutomation() {
+  return LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
 }
 
 template <typename Function>
@@ -96,7 +92,7 @@ Function Export(const wchar_t* module, const char* name) {
 
 // Raises UI Automation's notification of `text` on the focused control (or
 // `fallback`); false where this Windows has no such notification.
-bool RaiseNotification(HWND fallback, const std::wstring& text) {
+bool RaiseNotification(HWND fallback, const wchar_t* text) {
   const wchar_t* const automation = L"uiautomationcore.dll";
   const auto host = Export<HRESULT(WINAPI*)(HWND, IUnknown**)>(automation, "UiaHostProviderFromHwnd");
   const auto raise =
@@ -108,7 +104,7 @@ bool RaiseNotification(HWND fallback, const std::wstring& text) {
   const HWND focused = GetFocus();
   ComPtr<IUnknown> provider;
   if (FAILED(host(focused != nullptr ? focused : fallback, provider.Receive())) || !provider) return false;
-  const BSTR words = allocate(text.c_str());
+  const BSTR words = allocate(text);
   const BSTR activity = allocate(L"Kestrune status");
   const HRESULT raised = raise(provider.get(), kActionCompleted, kMostRecent, words, activity);
   free(words);
@@ -118,33 +114,29 @@ bool RaiseNotification(HWND fallback, const std::wstring& text) {
 
 }  // namespace
 
-StatusTeller::StatusTeller(HWND window, HINSTANCE instance) {
+StatusTeller::StatusTeller(HWND window, HINSTANCE instance) noexcept {
   // Of no size, it shows nothing; last in z-order, it names no control.
   region_ = CreateWindowExW(WS_EX_NOPARENTNOTIFY, WC_STATICW, L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0,
                             0, 0, window, nullptr, instance, nullptr);
-  if (region_ == nullptr) ThrowLastError("Could not create the live region for screen readers");
-  SetWindowPos(region_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
+  if (region_ != nullptr)
+    SetWindowPos(region_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOREDRAW);
 }
 
 StatusTeller::~StatusTeller() {
   if (automation_ != nullptr) FreeLibrary(automation_);
 }
 
-void StatusTeller::Tell(std::u16string_view status) noexcept {
-  if (status.empty()) return;
-  try {
-    if (!looked_up_) {
-      looked_up_ = true;
-      automation_ = LoadSystemLibrary(L"uiautomationcore.dll");
-    }
-    const std::wstring text = ToWide(status);
-    if (automation_ != nullptr && RaiseNotification(GetParent(region_), text)) return;
-    // A live region is read by its text, which is its name.
-    SetWindowTextW(region_, text.c_str());
-    if (IsWindows8OrLater()) NotifyWinEvent(kLiveRegionChanged, region_, OBJID_CLIENT, CHILDID_SELF);
-  } catch (...) {
-    // A status not told leaves nothing the user could act on.
+void StatusTeller::Tell(const std::u16string& status) noexcept {
+  if (status.empty() || region_ == nullptr) return;
+  if (!looked_up_) {
+    looked_up_ = true;
+    automation_ = LoadAutomation();
   }
+  const wchar_t* const text = WideChars(status);
+  if (automation_ != nullptr && RaiseNotification(GetParent(region_), text)) return;
+  // A live region is read by its text, which is its name.
+  SetWindowTextW(region_, text);
+  if (IsWindows8OrLater()) NotifyWinEvent(kLiveRegionChanged, region_, OBJID_CLIENT, CHILDID_SELF);
 }
 
 void AddNamingLabel(ControlWindows controls, ui::ControlId id, HINSTANCE instance) {
@@ -210,15 +202,16 @@ void AccessibleNames::Annotate(ControlWindows controls) {
 }
 
 void AccessibleNames::DescribeName(HWND box, std::u16string_view name) noexcept {
-  if (!services_) return;
+  // Only a control annotated already (the name box is, by its name), whose
+  // annotations Clear takes back, description and all.
+  if (!services_ || std::find(annotated_.begin(), annotated_.end(), box) == annotated_.end()) return;
   try {
     const MSAAPROPID description = PROPID_ACC_DESCRIPTION;
     const HRESULT result = ui::HoldsColorCode(name)
                                ? services_->SetHwndPropStr(box, kClientObject, CHILDID_SELF, description,
-                                                           ToWide(ui::SpokenName(name)).c_str())
+                                                           WideChars(ui::SpokenName(name)))
                                : services_->ClearHwndProps(box, kClientObject, CHILDID_SELF, &description, 1);
     if (FAILED(result)) return;
-    if (std::find(annotated_.begin(), annotated_.end(), box) == annotated_.end()) annotated_.push_back(box);
     if (GetFocus() != box) NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, box, OBJID_CLIENT, CHILDID_SELF);
   } catch (...) {
     // The name stays as it was described.

@@ -54,7 +54,8 @@ class AccessibleNames {
   // code as its colour's label, where it holds a code (no description where
   // it holds none); a screen reader that keeps descriptions is told of the
   // change unless the box has the focus, where it would be said at every
-  // key. Nothing where the system keeps no annotations (Wine).
+  // key. Nothing where the system keeps no annotations (Wine), or for a
+  // control not annotated here.
   void DescribeName(HWND box, std::u16string_view name) noexcept;
 
  private:
@@ -73,14 +74,15 @@ class AccessibleNames {
 // which a reader may find but is not told of.
 class StatusTeller {
  public:
-  // The live region, a label of the main window `window`; throws
-  // PlatformError.
-  StatusTeller(HWND window, HINSTANCE instance);
+  // The live region, a label of the main window `window`. Where the
+  // system refuses to make it, the teller tells nothing: a status not told
+  // leaves nothing the user could act on, so there is nothing to report.
+  StatusTeller(HWND window, HINSTANCE instance) noexcept;
   StatusTeller(const StatusTeller&) = delete;
   StatusTeller& operator=(const StatusTeller&) = delete;
   ~StatusTeller();
 
-  void Tell(std::u16string_view status) noexcept;
+  void Tell(const std::u16string& status) noexcept;
   HWND live_region() const { return region_; }
 
  private:

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ui/win32/text.h"
+
 namespace kestrune::win32 {
 
 COLORREF ToColorRef(Rgb color) {
@@ -38,8 +40,8 @@ HBRUSH Brushes::BrushFor(Rgb color) {
   SetLastError(ERROR_SUCCESS);
   UniqueBrush brush(gdi_.MakeBrush(ToColorRef(color)));
   if (!brush)
-    ThrowGdiFailure("Could not create a brush of the colour " + std::to_string(color.r) + ", " +
-                    std::to_string(color.g) + ", " + std::to_string(color.b));
+    ThrowGdiFailure("Could not create a brush of the colour " + Decimal(color.r) + ", " +
+                    Decimal(color.g) + ", " + Decimal(color.b));
   return brushes_.emplace_back(Brush{color, std::move(brush)}).handle.get();
 }
 

@@ -14,12 +14,12 @@ std::string Described(const ui::FontSpec& font, int dpi) {
   std::string words = Narrow(ToWide(font.face));
   const int points = font.size_centipoints / 100;
   const int hundredths = font.size_centipoints % 100;
-  words += " " + std::to_string(points);
-  if (hundredths != 0) words += (hundredths < 10 ? ".0" : ".") + std::to_string(hundredths);
+  words += " " + Decimal(points);
+  if (hundredths != 0) words += (hundredths < 10 ? ".0" : ".") + Decimal(hundredths);
   words += " points";
   if (font.weight >= FW_BOLD) words += " bold";
   if (font.italic) words += " italic";
-  return words + " at " + std::to_string(dpi) + " dots per inch";
+  return words + " at " + Decimal(dpi) + " dots per inch";
 }
 
 UniqueFont MakeFont(const GdiObjects& gdi, const LOGFONTW& description, const std::string& what) {
@@ -38,7 +38,7 @@ UniqueFont MakeWindowDefaultFont(const GdiObjects& gdi, int dpi) {
     ThrowGdiFailure("Could not read the system's default font");
   description.lfHeight = MulDiv(description.lfHeight, dpi, DpiOfSystem());
   return MakeFont(gdi, description,
-                  "the system uses for controls, at " + std::to_string(dpi) + " dots per inch");
+                  "the system uses for controls, at " + Decimal(dpi) + " dots per inch");
 }
 
 UniqueFont MakeDescribedFont(const GdiObjects& gdi, const ui::FontSpec& wanted, int dpi) {

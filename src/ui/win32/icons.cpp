@@ -7,6 +7,7 @@
 #include "ui/win32/resource_ids.h"
 #include "ui/win32/system_error.h"
 #include "ui/win32/system_functions.h"
+#include "ui/win32/text.h"
 
 namespace kestrune::win32 {
 namespace {
@@ -17,7 +18,7 @@ UniqueIcon LoadProgramIcon(HINSTANCE instance, int metric, int dpi) {
   const int size = MulDiv(GetSystemMetrics(metric), dpi, DpiOfSystem());
   UniqueIcon icon(
       static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(kAppIconId), IMAGE_ICON, size, size, 0)));
-  if (!icon) ThrowLastError("Could not load the program icon in " + std::to_string(size) + " pixels");
+  if (!icon) ThrowLastError("Could not load the program icon in " + Decimal(size) + " pixels");
   return icon;
 }
 

@@ -8,6 +8,7 @@
 #include "core/legend_image.h"
 #include "core/reference_dpi.h"
 #include "ui/win32/system_functions.h"
+#include "ui/win32/text.h"
 
 namespace kestrune::win32 {
 
@@ -30,7 +31,7 @@ UniqueBitmap MakeLegendBitmap(int dpi, const GdiObjects& gdi) {
   SetLastError(ERROR_SUCCESS);
   UniqueBitmap bitmap(gdi.MakeBitmap(info, &bits));
   if (!bitmap || bits == nullptr)
-    ThrowGdiFailure("Could not create the colour legend picture at " + std::to_string(dpi) +
+    ThrowGdiFailure("Could not create the colour legend picture at " + Decimal(dpi) +
                     " dots per inch");
   auto* rows = static_cast<unsigned char*>(bits);
   for (int y = 0; y < legend.height; ++y) {

@@ -163,14 +163,10 @@ void MainWindow::OnNameBoxNotice(int code) {
   }
 }
 
-void MainWindow::TellStatus(std::u16string_view status) {
+void MainWindow::TellStatus(const std::u16string& status) noexcept {
   if (status.empty()) return;
-  try {
-    if (!status_) status_ = std::make_unique<StatusTeller>(window_, instance_);
-    status_->Tell(status);
-  } catch (...) {
-    // A status not told leaves nothing the user could act on.
-  }
+  if (!status_) status_.emplace(window_, instance_);
+  status_->Tell(status);
 }
 
 void MainWindow::FollowSystemColors() {

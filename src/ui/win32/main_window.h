@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "ui/form_description.h"
+#include "ui/win32/accessibility.h"
 #include "ui/win32/colors.h"
 #include "ui/win32/controls.h"
 #include "ui/win32/dpi_resources.h"
@@ -23,7 +24,6 @@
 namespace kestrune::win32 {
 
 class AccessibleNames;
-class StatusTeller;
 
 class MainWindow {
  public:
@@ -76,7 +76,7 @@ class MainWindow {
   // name full, when typing stopped at the limit.
   void OnNameBoxNotice(int code);
   // Tells screen readers `status`, through the live region made at the first.
-  void TellStatus(std::u16string_view status);
+  void TellStatus(const std::u16string& status) noexcept;
   // Names the controls for screen readers, but for the one the focus lands
   // on first, which is named before the window is shown. Done once, when
   // the shown window has been painted and nothing else waits, or before the
@@ -123,7 +123,7 @@ class MainWindow {
   enum class Naming { NotStarted, Pending, Done };
   Naming naming_ = Naming::NotStarted;
   std::unique_ptr<AccessibleNames> accessible_names_;
-  std::unique_ptr<StatusTeller> status_;
+  std::optional<StatusTeller> status_;
   LaterReport later_report_;
 };
 

@@ -28,7 +28,7 @@ std::string SystemWords(DWORD code) {
 
 std::string SystemMessage(DWORD code) {
   const std::string words = SystemWords(code);
-  const std::string number = "error " + std::to_string(code);
+  const std::string number = "error " + Decimal(code);
   return words.empty() ? number : words + " (" + number + ")";
 }
 

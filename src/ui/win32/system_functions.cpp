@@ -3,10 +3,6 @@
 #include "ui/twips.h"
 #include "ui/win32/system_error.h"
 
-#ifndef LOAD_LIBRARY_SEARCH_SYSTEM32
-#define LOAD_LIBRARY_SEARCH_SYSTEM32 0x00000800
-#endif
-
 namespace kestrune::win32 {
 namespace {
 

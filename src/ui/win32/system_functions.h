@@ -10,6 +10,11 @@
 #ifndef WM_DPICHANGED
 #define WM_DPICHANGED 0x02E0
 #endif
+// LoadLibraryExW's flag for the system folder alone (Windows 8, and 7 with
+// update KB2533623); older systems refuse it.
+#ifndef LOAD_LIBRARY_SEARCH_SYSTEM32
+#define LOAD_LIBRARY_SEARCH_SYSTEM32 0x00000800
+#endif
 
 namespace kestrune::win32 {
 

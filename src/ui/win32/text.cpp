@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <iterator>
+
 namespace kestrune::win32 {
 
 std::wstring Widen(std::string_view utf8) {
@@ -20,6 +22,17 @@ std::string Narrow(std::wstring_view utf16) {
   std::string out(static_cast<std::size_t>(length), '\0');
   WideCharToMultiByte(CP_UTF8, 0, utf16.data(), size, out.data(), length, nullptr, nullptr);
   return out;
+}
+
+std::string Decimal(unsigned long magnitude, bool negative) {
+  char digits[16];
+  char* first = std::end(digits);
+  do {
+    *--first = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (negative) *--first = '-';
+  return {first, std::end(digits)};
 }
 
 std::wstring ToWide(std::u16string_view text) {
