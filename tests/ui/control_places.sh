@@ -1,6 +1,6 @@
 # The places of the window's controls, from the window's description, for
-# the shell tests that click a program from outside: sourced by each
-# desktop program's desktop_lib.sh. KESTRUNE_CONTROL_PLACES names the
+# the shell tests that click a program from outside: sourced by their
+# library, tests/ui/desktop_lib.sh. KESTRUNE_CONTROL_PLACES names the
 # program that prints them (tests/ui/control_places.cpp), run through
 # KESTRUNE_CONTROL_PLACES_RUNNER when set (wine, in a Windows tree).
 # X and Y are the client area's top-left corner on the screen.

@@ -15,16 +15,16 @@ if [ -z "${KESTRUNE_PRIVATE_BUS:-}" ]; then
   KESTRUNE_PRIVATE_BUS=1 exec dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@"
 fi
 
-source "$here/desktop_lib.sh"
+source "$here/../desktop_lib.sh"
 
 stop_all() {
   stop_program
   stop_virtual_display
 }
-trap stop_all EXIT
+CLEANUP_COMMANDS+=(stop_all)
 start_virtual_display || fail "no X display"
 
 # Qt speaks AT-SPI only when asked: no desktop here says a screen reader runs.
-start_program "$program" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_qt_program "$program" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-timeout 60 /usr/bin/python3 "$here/atspi_client.py" "$program_pid" "$window"
+timeout 60 /usr/bin/python3 "$here/atspi_client.py" "$PROGRAM_PID" "$WINDOW"

@@ -5,7 +5,7 @@
 #
 #   desktop_theme_x_test.sh PROGRAM
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/desktop_lib.sh"
-trap stop_virtual_display EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../desktop_lib.sh"
+CLEANUP_COMMANDS+=(stop_virtual_display)
 start_virtual_display || fail "no X display"
 QT_QPA_PLATFORM=xcb "$1"

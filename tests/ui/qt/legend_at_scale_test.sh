@@ -5,19 +5,19 @@
 #   legend_at_scale_test.sh SCALE PROGRAM
 set -euo pipefail
 scale=$1 program=$2
-source "$(dirname "${BASH_SOURCE[0]}")/desktop_lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../desktop_lib.sh"
 shot=$(mktemp --suffix=.png)
 stop_all() {
   stop_program
   stop_virtual_display
   rm -f "$shot" "$shot.ppm"
 }
-trap stop_all EXIT
+CLEANUP_COMMANDS+=(stop_all)
 start_virtual_display || fail "no X display"
-start_program "$program" -u GTK_THEME -u XDG_CURRENT_DESKTOP QT_SCALE_FACTOR="$scale"
+start_qt_program "$program" -u GTK_THEME -u XDG_CURRENT_DESKTOP QT_SCALE_FACTOR="$scale"
 sleep 1  # let it paint
 import -window root "$shot"
-eval "$(xdotool getwindowgeometry --shell "$window")"
+read_geometry
 convert "$shot" "$shot.ppm"
 # The legend's place: 8 and 16 pixels into its frame, which stands at 336, 8;
 # Qt scales the window's pixels as one.

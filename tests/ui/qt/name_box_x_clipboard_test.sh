@@ -12,17 +12,17 @@
 set -euo pipefail
 program=$1
 
-source "$(dirname "${BASH_SOURCE[0]}")/desktop_lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../desktop_lib.sh"
 
 stop_all() {
   stop_program
   stop_virtual_display
 }
-trap stop_all EXIT
+CLEANUP_COMMANDS+=(stop_all)
 start_virtual_display || fail "no X display"
 
-start_program "$program" -u GTK_THEME -u XDG_CURRENT_DESKTOP
-eval "$(xdotool getwindowgeometry --shell "$window")"
+start_qt_program "$program" -u GTK_THEME -u XDG_CURRENT_DESKTOP
+read_geometry
 
 expect_name() {  # what: PRINTF_FORMAT of the name Copy Name must put on the clipboard
   local want got=""
@@ -100,7 +100,7 @@ for case in 'abc|abca' 'xyz\r\nq|xyza'; do
   xdotool key ctrl+z ctrl+z ctrl+shift+z
   xdotool type --delay 20 a
   sleep 0.2
-  kill -0 "$program_pid" 2>/dev/null || fail "[$offered], undo, redo, typed: the program ended"
+  kill -0 "$PROGRAM_PID" 2>/dev/null || fail "[$offered], undo, redo, typed: the program ended"
   # A report box would be a second window of the program's title.
   shown=$(xdotool search --onlyvisible --name '^Kestrune \[~\] Color Name Maker$' | wc -l)
   [ "$shown" = 1 ] || fail "[$offered], undo, redo, typed: $shown windows, a failure was reported"
@@ -120,5 +120,5 @@ for key in U2028 U2029 U0085; do
   expect_name "undo after Hero, Left, Left, $key, x" 'Hero'
 done
 
-kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
+kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
 echo "PASS"

@@ -18,7 +18,7 @@ program=$1
 seed=${2:-${KESTRUNE_RANDOM_SEED:-1}}
 steps=${3:-${KESTRUNE_RANDOM_STEPS:-30}}
 
-source "$(dirname "${BASH_SOURCE[0]}")/desktop_lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../desktop_lib.sh"
 
 read_back=$(mktemp)
 stop_all() {
@@ -26,14 +26,14 @@ stop_all() {
   stop_virtual_display
   rm -f "$read_back"
 }
-trap stop_all EXIT
+CLEANUP_COMMANDS+=(stop_all)
 start_virtual_display || fail "no X display"
 
-start_program "$program" -u GTK_THEME -u XDG_CURRENT_DESKTOP
-eval "$(xdotool getwindowgeometry --shell "$window")"
+start_qt_program "$program" -u GTK_THEME -u XDG_CURRENT_DESKTOP
+read_geometry
 
 # The name box spans x 19 to 180 at y 33, in client pixels (click, in
-# desktop_lib.sh, takes them).
+# tests/ui/desktop_lib.sh, takes them).
 
 pieces=('ab' 'Z' ' ' 'xyz' '\x02' '\x1f' '\t' '\r\n' '\n' '\r' '\0' '\xc2\x85' '\xe2\x80\xa8' '\xe2\x80\xa9'
   '\xf0\x9f\x98\x80' '\xc3\xa9' 'abcdefghij')
@@ -95,7 +95,7 @@ act() {
 # The program alive, no report open, and the name within its rule.
 check() {
   local step=$1 shown units got
-  kill -0 "$program_pid" 2>/dev/null || fault "$step" "the program ended"
+  kill -0 "$PROGRAM_PID" 2>/dev/null || fault "$step" "the program ended"
   shown=$(xdotool search --onlyvisible --name '^Kestrune \[~\] Color Name Maker$' | wc -l)
   [ "$shown" = 1 ] || fault "$step" "$shown windows: a failure was reported"
   # Copy Name replaces what is on the clipboard.

@@ -4,7 +4,7 @@
 # test runs as root, as CI does), each run with its own HOME, runtime
 # folder and, when asked, session bus. Everything goes away on
 # stop_wayland.
-source "$(dirname "${BASH_SOURCE[0]}")/desktop_lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../desktop_lib.sh"
 
 wayland_work="" sway_pid="" bus_pid="" WAYLAND_SOCKET_NAME="" SWAY_SOCKET="" BUS_ADDRESS=""
 WAYLAND_APP_ID=kestrune-color-name-maker
@@ -129,17 +129,17 @@ CONF
 
 # Starts PROGRAM as a client of sway, with the environment given after it
 # added (QT_QPA_PLATFORM among them, or Qt and the program choose), and
-# sets program_pid and, once sway shows its window, what read_window sets.
+# sets PROGRAM_PID and, once sway shows its window, what read_window sets.
 start_wayland_program() {
   local program
   program=$(for_wayland_user "$1")
   shift
   wayland_client_command "$@"
   "${ON_WAYLAND[@]}" "$program" >"$wayland_work/program.log" 2>&1 &
-  program_pid=$!
+  PROGRAM_PID=$!
   for _ in $(seq 1 200); do
     read_window && [ "$WIDTH" != 0 ] && return 0
-    kill -0 "$program_pid" 2>/dev/null || fail "the program ended: $(cat "$wayland_work/program.log")"
+    kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended: $(cat "$wayland_work/program.log")"
     sleep 0.05
   done
   fail "the window did not appear: $(cat "$wayland_work/program.log")"
@@ -156,17 +156,8 @@ read_window() {
   eval "$found"
 }
 
-# Ends the program started, if any.
-stop_wayland_program() {
-  if [ -n "${program_pid:-}" ]; then
-    kill "$program_pid" 2>/dev/null || true
-    wait "$program_pid" 2>/dev/null || true
-    program_pid=""
-  fi
-}
-
 stop_wayland() {
-  stop_wayland_program
+  stop_program
   for pid in "$bus_pid" "$sway_pid"; do
     [ -n "$pid" ] || continue
     kill "$pid" 2>/dev/null || true

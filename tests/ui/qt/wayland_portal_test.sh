@@ -17,7 +17,7 @@ source "$here/wayland_lib.sh"
 
 stand_in_pid=""
 stop_all() {
-  stop_wayland_program
+  stop_program
   if [ -n "$stand_in_pid" ]; then
     exec 7>&- || true
     kill "$stand_in_pid" 2>/dev/null || true
@@ -25,7 +25,7 @@ stop_all() {
   fi
   stop_wayland
 }
-trap stop_all EXIT
+CLEANUP_COMMANDS+=(stop_all)
 trap 'exit 143' TERM
 start_wayland
 
@@ -34,7 +34,7 @@ expect_contrast() {  # what, on|off
   local want="224,224,224" got
   [ "$2" = off ] || want="255,255,255"
   got=$(wayland_pixel_becomes 460 275 "$want") || fail "$1: window background is $got, expected $want"
-  kill -0 "$program_pid" 2>/dev/null || fail "$1: the program ended"
+  kill -0 "$PROGRAM_PID" 2>/dev/null || fail "$1: the program ended"
 }
 
 # The stand-in, answering VALUE, listening for changes on descriptor 7.
@@ -96,7 +96,7 @@ if [ "$portal" = real ]; then
   expect_contrast "turned off while running" off
   set_high_contrast true
   expect_contrast "turned on again while running" on
-  stop_wayland_program
+  stop_program
   set_high_contrast false
   start_wayland_program "$program" QT_QPA_PLATFORM=wayland
   expect_contrast "off at start" off
@@ -108,11 +108,11 @@ fi
 # described, no complaint.
 start_wayland_program "$program" QT_QPA_PLATFORM=wayland
 expect_contrast "no session bus" off
-stop_wayland_program
+stop_program
 start_session_bus
 start_wayland_program "$program" QT_QPA_PLATFORM=wayland
 expect_contrast "no portal" off
-stop_wayland_program
+stop_program
 warned && fail "a missing portal was logged as a malformed answer"
 
 start_stand_in true
@@ -125,7 +125,7 @@ expect_contrast "turned on while running" on
 signal malformed
 expect_contrast "a malformed change" off
 warned || fail "a malformed change was not logged"
-stop_wayland_program
+stop_program
 stop_stand_in
 
 start_stand_in malformed

@@ -15,14 +15,14 @@ source "$here/wayland_lib.sh"
 
 weston_pid=""
 stop_all() {
-  stop_wayland_program
+  stop_program
   if [ -n "$weston_pid" ]; then
     kill "$weston_pid" 2>/dev/null || true
     wait "$weston_pid" 2>/dev/null || true
   fi
   stop_wayland
 }
-trap stop_all EXIT
+CLEANUP_COMMANDS+=(stop_all)
 trap 'exit 143' TERM
 
 wayland_work=$(mktemp -d -p "${TMPDIR:-/tmp}" kestrune-weston.XXXXXX)
@@ -67,7 +67,7 @@ expect_window_shown() {  # what
   for _ in $(seq 1 40); do
     pixels=$(window_grey_pixels)
     [ "$pixels" -gt 40000 ] && return 0
-    kill -0 "$program_pid" 2>/dev/null || fail "$1: the program ended: $(cat "$wayland_work/program.log")"
+    kill -0 "$PROGRAM_PID" 2>/dev/null || fail "$1: the program ended: $(cat "$wayland_work/program.log")"
     sleep 0.1
   done
   fail "$1: the window is not on the screen ($pixels pixels of its grey)"
@@ -76,10 +76,10 @@ expect_window_shown() {  # what
 # Both displays, no QT_QPA_PLATFORM: the program chooses XWayland.
 wayland_client_command DISPLAY="$x11"
 "${ON_WAYLAND[@]}" "$program" >"$wayland_work/program.log" 2>&1 &
-program_pid=$!
-window=$(on_x timeout 20 xdotool search --sync --onlyvisible --name '^Kestrune \[~\] Color Name Maker$' | head -n 1) ||
+PROGRAM_PID=$!
+WINDOW=$(on_x timeout 20 xdotool search --sync --onlyvisible --name '^Kestrune \[~\] Color Name Maker$' | head -n 1) ||
   fail "no X window: the program did not go to XWayland ($(cat "$wayland_work/program.log"))"
-hints=$(on_x xprop -id "$window" WM_NORMAL_HINTS _MOTIF_WM_HINTS WM_PROTOCOLS)
+hints=$(on_x xprop -id "$WINDOW" WM_NORMAL_HINTS _MOTIF_WM_HINTS WM_PROTOCOLS)
 grep -q 'program specified minimum size: 465 by 278' <<<"$hints" &&
   grep -q 'program specified maximum size: 465 by 278' <<<"$hints" || fail "the X window is not fixed at 465x278: $hints"
 # Motif hints: flags, functions, decorations. Maximise is 0x10 among the
@@ -92,15 +92,15 @@ IFS=, read -r flags functions decorations _ <<<"$motif"
 grep -q 'WM_DELETE_WINDOW' <<<"$hints" || fail "the X window does not take the window manager's close"
 expect_window_shown "on XWayland"
 weston_screenshot "$wayland_work/xwayland.png"
-stop_wayland_program
+stop_program
 
 # No XWayland, then a DISPLAY that names none: natively on Wayland, with
 # Qt's own frame, rather than not at all.
 for display in none :9999; do
   if [ "$display" = none ]; then wayland_client_command; else wayland_client_command DISPLAY="$display"; fi
   "${ON_WAYLAND[@]}" "$program" >"$wayland_work/program.log" 2>&1 &
-  program_pid=$!
+  PROGRAM_PID=$!
   expect_window_shown "with DISPLAY $display"
-  stop_wayland_program
+  stop_program
 done
 echo PASS

@@ -13,7 +13,7 @@ set -euo pipefail
 program=$1
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/wayland_lib.sh"
-trap stop_wayland EXIT
+CLEANUP_COMMANDS+=(stop_wayland)
 trap 'exit 143' TERM
 start_wayland "xwayland force"
 x11=$(x_display)
@@ -65,13 +65,13 @@ done
 close_window() {  # sway's criteria for the window
   on_wayland swaymsg "$1 kill" >/dev/null
   for _ in $(seq 1 100); do
-    kill -0 "$program_pid" 2>/dev/null || break
+    kill -0 "$PROGRAM_PID" 2>/dev/null || break
     sleep 0.05
   done
-  kill -0 "$program_pid" 2>/dev/null && fail "closing the window $1 did not end the program"
+  kill -0 "$PROGRAM_PID" 2>/dev/null && fail "closing the window $1 did not end the program"
   local status=0
-  wait "$program_pid" || status=$?
-  program_pid=""
+  wait "$PROGRAM_PID" || status=$?
+  PROGRAM_PID=""
   [ "$status" = 0 ] || fail "closed, the program ended with status $status: $(tail -n 30 "$wayland_work/program.log")"
 }
 close_window "[app_id=$WAYLAND_APP_ID]"

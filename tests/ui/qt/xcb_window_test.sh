@@ -12,7 +12,7 @@
 set -euo pipefail
 program=$1
 
-source "$(dirname "${BASH_SOURCE[0]}")/desktop_lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../desktop_lib.sh"
 
 settings_pid=""
 settings=$(mktemp)
@@ -26,7 +26,7 @@ stop_all() {
   stop_virtual_display
   rm -f "$settings" "$settings.log" "${shot:-}" "${shot:-}.ppm"
 }
-trap stop_all EXIT
+CLEANUP_COMMANDS+=(stop_all)
 # Its own display, apart from the ones the Windows tests use.
 start_virtual_display 150 || fail "no X display"
 
@@ -43,14 +43,14 @@ serve_theme() {
 }
 serve_theme Adwaita
 # The theme only from the X settings: no desktop's own platform theme.
-start_program "$program" -u GTK_THEME -u XDG_CURRENT_DESKTOP
-eval "$(xdotool getwindowgeometry --shell "$window")"
+start_qt_program "$program" -u GTK_THEME -u XDG_CURRENT_DESKTOP
+read_geometry
 [ "$WIDTH" = 465 ] && [ "$HEIGHT" = 278 ] || fail "window is ${WIDTH}x${HEIGHT}, not 465x278"
 
 # The icon, set after the first paint, is on the X window where a window
 # manager's title bar and task switcher read it (_NET_WM_ICON), in the
 # sizes they ask for.
-icon_sizes() { xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u; }
+icon_sizes() { xprop -id "$WINDOW" _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u; }
 for _ in $(seq 1 40); do
   sizes=$(icon_sizes)
   [ -n "$sizes" ] && break
@@ -110,7 +110,7 @@ pixel_becomes() {  # x, y, expected "r,g,b"
   local got=""
   for _ in $(seq 1 40); do
     import -window root "$shot"
-    got=$(convert "$shot" -format "%[fx:int(255*p{$((X + $1)),$((Y + $2))}.r)],%[fx:int(255*p{$((X + $1)),$((Y + $2))}.g)],%[fx:int(255*p{$((X + $1)),$((Y + $2))}.b)]" info:)
+    got=$(pixel_at "$shot" "$1" "$2")
     [ "$got" = "$3" ] && return 0
     sleep 0.05
   done
@@ -145,5 +145,5 @@ wait "$settings_pid" 2>/dev/null || true
 settings_pid=""
 expect_colours "no settings manager" "64,64,64" "224,224,224"
 
-kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
+kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
 echo "PASS"

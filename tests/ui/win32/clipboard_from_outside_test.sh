@@ -2,23 +2,23 @@
 # A user at the X desktop: types a name, picks colours from the chooser,
 # clicks Add and Copy Name; then another X program reads the clipboard.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/desktop_lib.sh"
-start_program "$1"
+source "$(dirname "${BASH_SOURCE[0]}")/../desktop_lib.sh"
+start_windows_program "$1"
 
-click_control Text1              # the name box
+name_box
 xdotool type --delay 50 "Bob"
 click_control Combo1 -8          # the chooser's arrow: its list opens
 xdotool key --delay 100 Down Return  # the entry below "01. Bright White"
-click_control Command1           # Add
-click_control Command1           # Add again
-click_control Combo1             # the chooser's text
+add
+add  # again
+chooser  # its text
 xdotool key ctrl+a
 xdotool type --delay 50 "30. Orange"
-click_control Command1           # Add
-click_control Command2           # Copy  Name
+add
+copy_name
 sleep 0.5
 
-got=$(timeout 10 xclip -selection clipboard -o | od -An -tx1 | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
+got=$(timeout 10 xclip -selection clipboard -o | bytes)
 expected="42 6f 62 02 02 1f"      # "Bob", Bright Red twice, Orange
 [ "$got" = "$expected" ] || fail "clipboard holds '$got', expected '$expected'"
 echo "clipboard: $got"
@@ -31,14 +31,14 @@ paste_and_copy() {
   printf "$1" | xclip -quiet -selection clipboard -i >/dev/null 2>&1 &
   holder=$!
   sleep 0.3
-  click_control Text1            # the name box
+  name_box
   xdotool key ctrl+a ctrl+v
   sleep 0.3
-  click_control Command2         # Copy  Name
+  copy_name
   sleep 0.5
   kill "$holder" 2>/dev/null || true
   wait "$holder" 2>/dev/null || true
-  timeout 10 xclip -selection clipboard -o | od -An -tx1 | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'
+  timeout 10 xclip -selection clipboard -o | bytes
 }
 while IFS='|' read -r text expected; do
   got=$(paste_and_copy "$text")

@@ -7,8 +7,7 @@ set -euo pipefail
 dpi=$1 program=$2
 key='HKCU\Control Panel\Desktop'
 restore() { wine reg delete "$key" /v LogPixels /f >/dev/null 2>&1 || true; wineserver --wait || true; }
-source "$(dirname "${BASH_SOURCE[0]}")/desktop_lib.sh"
-trap restore EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/../desktop_lib.sh"
 CLEANUP_COMMANDS+=(restore)
 wine reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
 wineserver --wait
@@ -16,7 +15,7 @@ wineserver --wait
 at_dpi() { echo $((($1 * dpi + 48) / 96)); }
 shot=$(mktemp --suffix=.png)
 CLEANUP_FILES+=("$shot" "$shot.ppm")
-start_program "$program" "$(at_dpi 465)" "$(at_dpi 278)"
+start_windows_program "$program" "$(at_dpi 465)" "$(at_dpi 278)"
 import -window root "$shot"
 convert "$shot" "$shot.ppm"
 # The legend's place: 8 and 16 pixels into its frame, which stands at 336, 8.

@@ -2,8 +2,8 @@
 # The window as the screen shows it: its background colours where nothing
 # is drawn over them.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/desktop_lib.sh"
-start_program "$1"
+source "$(dirname "${BASH_SOURCE[0]}")/../desktop_lib.sh"
+start_windows_program "$1"
 
 shot=$(mktemp --suffix=.png)
 CLEANUP_FILES+=("$shot")
