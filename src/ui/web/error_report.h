@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstddef>
-#include <exception>
 #include <string>
 #include <string_view>
 
@@ -30,15 +29,17 @@ inline constexpr std::string_view kFailedStartStep = "Could not start the page";
 // Writes `text`, the user's message, to `out`.
 void WriteMessage(const std::string& text, MessageOut out);
 
-// Writes the message for `error`, then `afterwards`, to `out`; kFailed.
-int Failed(const std::exception& error, std::string_view afterwards, MessageOut out);
+// Writes the message of `step` failing for `why` (as a PlatformError
+// names them), then `afterwards`, to `out`; kFailed.
+int Failed(std::string step, std::string why, std::string_view afterwards, MessageOut out);
 
 // Runs `action` as the desktop programs run a click: kDone when it ran
 // through, else kFailed with its message in `out`. Nothing is thrown out.
 template <typename Action>
 int Reported(std::string_view afterwards, MessageOut out, Action&& action) noexcept {
   *out.length = 0;
-  const bool done = ui::RunReportingFailure(afterwards, action, [&](const std::string& text) { WriteMessage(text, out); });
+  const bool done =
+      ui::RunReportingFailure(afterwards, action, [&](const std::string& text) { WriteMessage(text, out); });
   return done ? kDone : kFailed;
 }
 

@@ -11,7 +11,6 @@
 #include "core/checked_size.h"
 #include "core/image_scaling.h"
 #include "core/legend_image.h"
-#include "core/platform_error.h"
 #include "ui/error_text.h"
 #include "ui/web/error_report.h"
 #include "ui/twips.h"
@@ -69,9 +68,8 @@ EMSCRIPTEN_KEEPALIVE int DrawLegendRgba(double device_pixel_ratio, std::uint8_t*
     *pixels = RgbaOf(ScaleForScreen(DrawColorLegend(), HeldRatio(device_pixel_ratio)));
   });
   if (status != web::kDone || *pixels != nullptr) return status;
-  return web::Failed(PlatformError(std::string(web::kFailedStartStep),
-                                   "There is not enough memory to draw the color legend.", 0),
-                     ui::kAfterFailedStart, failure);
+  return web::Failed(std::string(web::kFailedStartStep),
+                     "There is not enough memory to draw the color legend.", ui::kAfterFailedStart, failure);
 }
 
 }  // extern "C"

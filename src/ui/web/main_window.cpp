@@ -46,8 +46,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE int ClickControl(int control, const char16_t* ch
   web::ColorChooser chooser_view(web::TextAt(chooser, chooser_length));
   web::NameBox name_view(web::TextAt(name, name_length));
   web::Clipboard clipboard;
-  const int status = web::Reported(ui::kAfterFailedOperation, {message, message_capacity, message_length},
-                                   [&] { ui::RunClickAction(action, {chooser_view, name_view, clipboard}); });
+  const web::MessageOut failure{message, message_capacity, message_length};
+  const int status = web::Reported(ui::kAfterFailedOperation, failure, [&] {
+    ui::RunClickAction(action, {chooser_view, name_view, clipboard});
+  });
   if (status != web::kDone) return status;
   if (clipboard.holds_text()) {
     *place = static_cast<int>(ResultPlace::Clipboard);

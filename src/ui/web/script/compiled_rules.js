@@ -1,10 +1,5 @@
 // A failure the compiled rules told: `message` is the user's, in their words.
-export class CompiledFailure extends Error {
-  constructor(message) {
-    super(message);
-    this.name = "CompiledFailure";
-  }
-}
+export class CompiledFailure extends Error {}
 
 // The compiled rules, called with the page's texts: each text goes into the
 // module's memory as UTF-16 units and each result comes back out of it. A
