@@ -20,6 +20,7 @@
 #include "sha256.h"
 #include "ui/error_text.h"
 #include "ui/form_description.h"
+#include "ui/web/error_report.h"
 
 using namespace kestrune;
 
@@ -40,7 +41,7 @@ std::string ReadFile(const char* path) {
 std::string FailedStartAttributes() {
   const std::string mark = "\x01";
   const std::string text =
-      ui::ErrorText(PlatformError("Could not start the page", mark, 0), ui::kAfterFailedStart);
+      ui::ErrorText(PlatformError(std::string(web::kFailedStartStep), mark, 0), ui::kAfterFailedStart);
   const std::size_t at = text.find(mark);
   return " data-failed-start-before=\"" + web::Escaped(std::string_view(text).substr(0, at)) +
          "\" data-failed-start-after=\"" + web::Escaped(std::string_view(text).substr(at + mark.size())) +

@@ -1,25 +1,36 @@
-// The words the page shows when the browser refuses the clipboard: the same
-// as the desktop programs' for a failed clipboard, with the browser's reason.
-#include "ui/web/exports.h"
+// The failures the page reports: each in the words the desktop programs use
+// for theirs, handed to the script as every export hands a failure.
+#include "ui/web/error_report.h"
 
 #include <cstddef>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "core/platform_error.h"
 #include "ui/error_text.h"
+#include "ui/web/exports.h"
 
 using namespace kestrune;
 
-// Writes the message (UTF-8) to `out`, as much as `capacity` bytes hold;
-// `reason` (UTF-8, `reason_length` bytes) is the browser's own word for why,
-// if it gave one. Returns the message's whole length.
-extern "C" EMSCRIPTEN_KEEPALIVE std::size_t ClipboardErrorText(const char* reason, std::size_t reason_length,
-                                                               char* out, std::size_t capacity) {
+void web::WriteMessage(const std::string& text, MessageOut out) {
+  std::memcpy(out.text, text.data(), text.size() < out.capacity ? text.size() : out.capacity);
+  *out.length = text.size();
+}
+
+int web::Failed(std::string step, std::string why, std::string_view afterwards, MessageOut out) {
+  WriteMessage(ui::ErrorText(PlatformError(std::move(step), std::move(why), 0), afterwards), out);
+  return kFailed;
+}
+
+// The browser refused the clipboard after a Copy Name: `reason` (UTF-8,
+// `reason_length` bytes) its own words for why, if it gave any. Always
+// kFailed, with the message of a failed clipboard.
+extern "C" EMSCRIPTEN_KEEPALIVE int ClipboardRefused(const char* reason, std::size_t reason_length,
+                                                     char* message, std::size_t message_capacity,
+                                                     std::size_t* message_length) {
   const std::string why = reason_length == 0 ? "The browser did not let the page use the clipboard."
                                              : std::string(reason, reason_length);
-  const PlatformError error("Could not put the name on the clipboard", why, 0);
-  const std::string text = ui::ErrorText(error, ui::kAfterFailedOperation);
-  std::memcpy(out, text.data(), text.size() < capacity ? text.size() : capacity);
-  return text.size();
+  return web::Failed("Could not put the name on the clipboard", why, ui::kAfterFailedOperation,
+                     {message, message_capacity, message_length});
 }

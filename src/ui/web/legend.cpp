@@ -6,12 +6,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <string_view>
+#include <string>
 
 #include "core/checked_size.h"
 #include "core/image_scaling.h"
 #include "core/legend_image.h"
+#include "ui/error_text.h"
+#include "ui/web/error_report.h"
 #include "ui/twips.h"
 
 using namespace kestrune;
@@ -27,6 +28,22 @@ double HeldRatio(double device_pixel_ratio) {
   return device_pixel_ratio > kHighest ? kHighest : device_pixel_ratio;
 }
 
+// The picture as RGBA rows, opaque, in memory the caller frees; null when
+// memory is short.
+std::uint8_t* RgbaOf(const Image& picture) {
+  auto* rgba = static_cast<std::uint8_t*>(
+      std::malloc(CheckedProduct(picture.pixels.size(), std::size_t{4}, "the legend's pixels")));
+  if (rgba == nullptr) return nullptr;
+  std::uint8_t* at = rgba;
+  for (const Rgb pixel : picture.pixels) {
+    *at++ = pixel.r;
+    *at++ = pixel.g;
+    *at++ = pixel.b;
+    *at++ = 255;
+  }
+  return rgba;
+}
+
 }  // namespace
 
 extern "C" {
@@ -40,28 +57,19 @@ EMSCRIPTEN_KEEPALIVE int LegendHeightAt(double device_pixel_ratio) {
 }
 
 // The picture at `device_pixel_ratio`, LegendWidthAt x LegendHeightAt pixels
-// of 4 bytes, opaque; the caller frees it. Null when memory is short.
-EMSCRIPTEN_KEEPALIVE std::uint8_t* DrawLegendRgba(double device_pixel_ratio) {
-  const Image legend = ScaleForScreen(DrawColorLegend(), HeldRatio(device_pixel_ratio));
-  auto* rgba = static_cast<std::uint8_t*>(
-      std::malloc(CheckedProduct(legend.pixels.size(), std::size_t{4}, "the legend's pixels")));
-  if (rgba == nullptr) return nullptr;
-  std::uint8_t* at = rgba;
-  for (const Rgb pixel : legend.pixels) {
-    *at++ = pixel.r;
-    *at++ = pixel.g;
-    *at++ = pixel.b;
-    *at++ = 255;
-  }
-  return rgba;
-}
-
-// Why DrawLegendRgba gave nothing, UTF-8, written to `out` as far as
-// `capacity` bytes hold; returns its whole length.
-EMSCRIPTEN_KEEPALIVE std::size_t LegendFailureText(char* out, std::size_t capacity) {
-  constexpr std::string_view kText = "There is not enough memory to draw the color legend.";
-  std::memcpy(out, kText.data(), kText.size() < capacity ? kText.size() : capacity);
-  return kText.size();
+// of 4 bytes, opaque, put in `*pixels`; the caller frees it. When it cannot
+// be drawn (memory short), kFailed with the message of a page that cannot
+// start.
+EMSCRIPTEN_KEEPALIVE int DrawLegendRgba(double device_pixel_ratio, std::uint8_t** pixels, char* message,
+                                        std::size_t message_capacity, std::size_t* message_length) {
+  *pixels = nullptr;
+  const web::MessageOut failure{message, message_capacity, message_length};
+  const int status = web::Reported(ui::kAfterFailedStart, failure, [&] {
+    *pixels = RgbaOf(ScaleForScreen(DrawColorLegend(), HeldRatio(device_pixel_ratio)));
+  });
+  if (status != web::kDone || *pixels != nullptr) return status;
+  return web::Failed(std::string(web::kFailedStartStep),
+                     "There is not enough memory to draw the color legend.", ui::kAfterFailedStart, failure);
 }
 
 }  // extern "C"

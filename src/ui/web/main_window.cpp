@@ -10,6 +10,7 @@
 #include "ui/click_actions.h"
 #include "ui/form_description.h"
 #include "ui/web/clipboard.h"
+#include "ui/web/error_report.h"
 #include "ui/web/name_controls.h"
 #include "ui/web/text.h"
 
@@ -25,32 +26,39 @@ constexpr std::string_view kResultPlaceNames[] = {"", "nameBox", "clipboard"};
 }  // namespace
 
 // Runs the click on control number `control` (a ControlId) with the chooser
-// showing `chooser` and the box holding `name`, and says where its result
-// goes: the name box, which is to show the name Add left (ResultPlace::NameBox,
-// 1), the clipboard, which is to get the text Copy Name put on it
-// (ResultPlace::Clipboard, 2), or nowhere (0: a control without a click, or
-// Add with no colour picked). Writes the result to `out`, as much of it as
-// `capacity` units hold, and its whole length to `length`.
+// showing `chooser` and the box holding `name`, and says in `*place` where
+// its result goes: the name box, which is to show the name Add left
+// (ResultPlace::NameBox, 1), the clipboard, which is to get the text Copy
+// Name put on it (ResultPlace::Clipboard, 2), or nowhere (0: a control
+// without a click, or Add with no colour picked). Writes the result to
+// `out`, as much of it as `capacity` units hold, and its whole length to
+// `length`. A click that fails is kFailed, with the message a desktop
+// program shows for it, the name kept.
 extern "C" EMSCRIPTEN_KEEPALIVE int ClickControl(int control, const char16_t* chooser,
                                                  std::size_t chooser_length, const char16_t* name,
                                                  std::size_t name_length, char16_t* out, std::size_t capacity,
-                                                 std::size_t* length) {
+                                                 std::size_t* length, int* place, char* message,
+                                                 std::size_t message_capacity, std::size_t* message_length) {
   *length = 0;
-  if (control < 0 || static_cast<std::size_t>(control) >= ui::kControlCount) return 0;
+  *place = static_cast<int>(ResultPlace::Nowhere);
+  if (control < 0 || static_cast<std::size_t>(control) >= ui::kControlCount) return web::kDone;
   const ui::ClickAction action = ui::Describe(static_cast<ui::ControlId>(control)).click;
   web::ColorChooser chooser_view(web::TextAt(chooser, chooser_length));
   web::NameBox name_view(web::TextAt(name, name_length));
   web::Clipboard clipboard;
-  ui::RunClickAction(action, {chooser_view, name_view, clipboard});
-  ResultPlace place = ResultPlace::Nowhere;
+  const web::MessageOut failure{message, message_capacity, message_length};
+  const int status = web::Reported(ui::kAfterFailedOperation, failure, [&] {
+    ui::RunClickAction(action, {chooser_view, name_view, clipboard});
+  });
+  if (status != web::kDone) return status;
   if (clipboard.holds_text()) {
-    place = ResultPlace::Clipboard;
+    *place = static_cast<int>(ResultPlace::Clipboard);
     *length = web::WriteText(clipboard.text(), out, capacity);
   } else if (name_view.written()) {
-    place = ResultPlace::NameBox;
+    *place = static_cast<int>(ResultPlace::NameBox);
     *length = web::WriteText(name_view.name(), out, capacity);
   }
-  return static_cast<int>(place);
+  return web::kDone;
 }
 
 // The name of place `place` as ClickControl returned it ("nameBox",

@@ -1,5 +1,9 @@
+// A failure the compiled rules told: `message` is the user's, in their words.
+export class CompiledFailure extends Error {}
+
 // The compiled rules, called with the page's texts: each text goes into the
-// module's memory as UTF-16 units and each result comes back out of it.
+// module's memory as UTF-16 units and each result comes back out of it. A
+// call that can fail throws a CompiledFailure, its one way to say so.
 export function CompiledRules(module) {
   function put(text) {
     const at = module._malloc(Math.max(2, text.length * 2));
@@ -35,6 +39,25 @@ export function CompiledRules(module) {
       module._free(out);
     }
   }
+  // A number the compiled call wrote at `at`.
+  const numberAt = (at) => new Uint32Array(module.HEAPU32.buffer, at, 1)[0];
+  // Runs `call`, a compiled call that can fail, with a buffer of `capacity`
+  // bytes for its message: nothing when its status says done, else that
+  // message thrown as a CompiledFailure.
+  function checked(call, capacity = 4096) {
+    const length = module._malloc(4);
+    let status = 0;
+    let message;
+    try {
+      message = utf8Out((out) => {
+        status = call(out, capacity, length);
+        return status === 0 ? 0 : numberAt(length);
+      }, capacity);
+    } finally {
+      module._free(length);
+    }
+    if (status !== 0) throw new CompiledFailure(message);
+  }
   // The text a rule writes into a UTF-16 buffer, given the texts it reads:
   // asked again with a buffer as large as it said, when that was too small.
   function textOut(texts, call) {
@@ -57,18 +80,20 @@ export function CompiledRules(module) {
     // What the click on `control` leaves, and where it goes, as the
     // compiled click says: { goesTo: "nameBox", text: the name to show }
     // after Add, { goesTo: "clipboard", text } after Copy Name, else
-    // { goesTo: null }.
+    // { goesTo: null }. A click that failed throws its CompiledFailure.
     click(control, chooser, name) {
       let capacity = Math.max(nameUnits, name.length) + 1;
       for (;;) {
         const result = withTexts([chooser, name], capacity, ([c, n], out) => {
-          const length = module._malloc(4);
+          const numbers = module._malloc(8);
           try {
-            const place = module._ClickControl(control, c, chooser.length, n, name.length, out, capacity, length);
-            const units = new Uint32Array(module.HEAPU32.buffer, length, 1)[0];
-            return units <= capacity ? { goesTo: placeName(place), text: read(out, units) } : units;
+            checked((message, size, messageLength) => module._ClickControl(
+              control, c, chooser.length, n, name.length, out, capacity, numbers, numbers + 4, message, size,
+              messageLength));
+            const units = numberAt(numbers);
+            return units <= capacity ? { goesTo: placeName(numberAt(numbers + 4)), text: read(out, units) } : units;
           } finally {
-            module._free(length);
+            module._free(numbers);
           }
         });
         if (typeof result === "object") return result;
@@ -83,7 +108,7 @@ export function CompiledRules(module) {
         try {
           const length = module._NameAfterInsert(t, text.length, start, end, i, inserted.length, out, caret);
           if (length > nameUnits) return null;
-          return { name: read(out, length), caret: new Uint32Array(module.HEAPU32.buffer, caret, 1)[0] };
+          return { name: read(out, length), caret: numberAt(caret) };
         } finally {
           module._free(caret);
         }
@@ -110,23 +135,29 @@ export function CompiledRules(module) {
     // The legend at `ratio` as ImageData.
     legend(ratio) {
       const { width, height } = this.legendSize(ratio);
-      const at = module._DrawLegendRgba(ratio);
-      if (at === 0) throw new Error(utf8Out((out, capacity) => module._LegendFailureText(out, capacity)));
+      const pixels = module._malloc(4);
       try {
-        return new ImageData(new Uint8ClampedArray(module.HEAPU8.buffer, at, width * height * 4).slice(), width, height);
+        checked((message, size, length) => module._DrawLegendRgba(ratio, pixels, message, size, length));
+        const at = numberAt(pixels);
+        try {
+          return new ImageData(new Uint8ClampedArray(module.HEAPU8.buffer, at, width * height * 4).slice(), width,
+                               height);
+        } finally {
+          module._free(at);
+        }
       } finally {
-        module._free(at);
+        module._free(pixels);
       }
     },
-    // The message for a clipboard the browser refused, `reason` its words
-    // ("" when it gave none).
-    clipboardErrorText(reason) {
+    // Throws the CompiledFailure of a clipboard the browser refused, `reason`
+    // its words ("" when it gave none).
+    clipboardRefused(reason) {
       const bytes = new TextEncoder().encode(reason);
       const at = module._malloc(bytes.length + 1);
       try {
         module.HEAPU8.set(bytes, at);
-        return utf8Out((out, capacity) => module._ClipboardErrorText(at, bytes.length, out, capacity),
-                       4096 + bytes.length);
+        checked((message, size, length) => module._ClipboardRefused(at, bytes.length, message, size, length),
+                4096 + bytes.length);
       } finally {
         module._free(at);
       }

@@ -1,3 +1,5 @@
+import { CompiledFailure } from "./compiled_rules.js";
+
 // Telling the user of a failure: a message in the page, with the focus in
 // it until it is closed, and then back where it was. Screen readers hear it
 // when it opens, as a dialog that alerts (role, title, message): it is
@@ -27,10 +29,21 @@ export function ErrorReport(dialog) {
     dialog.dataset.failedStartBefore + (error && error.message ? error.message : String(error)) +
     dialog.dataset.failedStartAfter;
   return {
-    // A start that failed, `error` what was thrown: told in the words the
-    // page's writer put on the message.
+    // A start that failed, `error` what was thrown: a CompiledFailure told in
+    // its own words, anything else in the words the page's writer put on the
+    // message.
     showFailedStart(error) {
-      this.show(failedStart(error));
+      this.show(error instanceof CompiledFailure ? error.message : failedStart(error));
+    },
+    // Runs `action`; a CompiledFailure it throws is told in its words and
+    // the page goes on, the name kept. Any other error is not the user's.
+    reporting(action) {
+      try {
+        action();
+      } catch (error) {
+        if (!(error instanceof CompiledFailure)) throw error;
+        this.show(error.message);
+      }
     },
     show(message) {
       text.textContent = message;

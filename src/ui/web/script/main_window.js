@@ -10,14 +10,16 @@ export function MainWindow(form, rules, nameBox, chooser, report, speech) {
 
   // The compiled click says where its result goes; the button's data-click
   // only marks a button that has one.
-  // Copy Name is told once the browser took the text.
+  // Copy Name is told once the browser took the text. A click that failed,
+  // and a clipboard the browser refused, are told in the compiled rules'
+  // words, the name kept.
   function click(control) {
     const [chooserText, before] = [chooser.read(), nameBox.read()];
     const result = rules.click(control, chooserText, before);
     const told = (after) => speech.tell(rules.clickStatus(control, chooserText, before, after));
     if (result.goesTo === "clipboard") {
       WriteClipboard(result.text).then(() => told(before), (error) =>
-        report.show(rules.clipboardErrorText(error && error.message ? error.message : "")));
+        report.reporting(() => rules.clipboardRefused(error && error.message ? error.message : "")));
       return;
     }
     if (result.goesTo === "nameBox") {
@@ -28,7 +30,7 @@ export function MainWindow(form, rules, nameBox, chooser, report, speech) {
   }
   for (const [control, element] of controls)
     if (element.localName === "button" && element.dataset.click)
-      element.addEventListener("click", () => click(control));
+      element.addEventListener("click", () => report.reporting(() => click(control)));
 
   // Enter clicks no button, as in the desktop window.
   form.addEventListener("keydown", (event) => {
