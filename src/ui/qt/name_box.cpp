@@ -242,9 +242,14 @@ void NameBoxEdit::KeepPositionsInText() {
   }
   const int start = selectionStart();
   const int end = selectionEnd();
-  if (caret <= size && end <= size) return;
+  if (start >= 0 && caret <= size && end <= size) return;
   deselect();
-  if (start < size)
+  // Qt redoes a selection deleted from where it starts with a selection
+  // from -1, which a Delete would take as the name's last character: there
+  // is no selection after a Redo, the caret stays.
+  if (start < 0)
+    setCursorPosition(std::min(caret, size));
+  else if (start < size)
     setSelection(start, size - start);
   else
     setCursorPosition(size);

@@ -70,7 +70,8 @@ class NameBoxEdit final : public QLineEdit {
   // Puts `insertion` in: its range selected, its text inserted.
   void Put(const ui::NameInsertion& insertion);
   // Qt's line edit can leave its caret or selection past the end of its
-  // text (after a Redo, or a selection an input method named): before and
+  // text (after a Redo, or a selection an input method named), or a
+  // selection from before its start (after a Redo): before and
   // after each event the box takes, they are brought back within it, so
   // that neither a handler nor Qt's next insertion meets such a position.
   void KeepPositionsInText();

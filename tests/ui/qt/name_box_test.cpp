@@ -337,6 +337,62 @@ class NameBoxTest : public QObject {
     QCOMPARE(box_->text(), after);
   }
 
+  // A selection replaced from its start (the caret where it begins), then
+  // Undo and Redo: Qt's line edit redoes the deletion with a selection from
+  // -1, so that a Delete then removes the name's last character and an Undo
+  // after it puts back what was never shown. The box keeps no such
+  // selection: Delete deletes after the caret, and Undo brings back the
+  // name before it.
+  void afterRedoOfASelectionReplacedDeleteAndUndoAreSound_data() {
+    QTest::addColumn<QString>("way");  // commit, type, paste
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("after_delete");
+    QTest::newRow("a commit over a preedit's selection") << "commit"
+                                                         << "xyabcd"
+                                                         << "xyacd";
+    QTest::newRow("typed over a selection") << "type"
+                                            << "xbcd"
+                                            << "xcd";
+    QTest::newRow("pasted over a selection") << "paste"
+                                             << "xyabcd"
+                                             << "xyacd";
+  }
+
+  void afterRedoOfASelectionReplacedDeleteAndUndoAreSound() {
+    QFETCH(QString, way);
+    QFETCH(QString, after);
+    QFETCH(QString, after_delete);
+    box_->setText(QStringLiteral("\u0002bcd"));
+    if (way == "commit") {
+      // As the input method did: a preedit naming the first unit selected,
+      // the caret at its start, then a commit, which replaces it.
+      QList<QInputMethodEvent::Attribute> attributes;
+      attributes << QInputMethodEvent::Attribute(QInputMethodEvent::Selection, 1, -1);
+      QInputMethodEvent preedit(QStringLiteral("p"), attributes);
+      QApplication::sendEvent(box_, &preedit);
+      QCOMPARE(box_->cursorPosition(), 0);
+      QCOMPARE(box_->selectedText(), QStringLiteral("\u0002"));
+      QInputMethodEvent commit;
+      commit.setCommitString(QStringLiteral("xya"));
+      QApplication::sendEvent(box_, &commit);
+    } else {
+      box_->setSelection(1, -1);
+      if (way == "type")
+        QTest::keyClick(box_, Qt::Key_X);
+      else
+        Paste(QStringLiteral("xya"));
+    }
+    QCOMPARE(box_->text(), after);
+    QTest::keyClick(box_, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box_->text(), QStringLiteral("\u0002bcd"));
+    box_->redo();
+    QCOMPARE(box_->text(), after);
+    QTest::keyClick(box_, Qt::Key_Delete);
+    QCOMPARE(box_->text(), after_delete);
+    QTest::keyClick(box_, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box_->text(), after);
+  }
+
   // What undo brings back after a paste that was clipped, a keystroke that
   // was refused, and a paste after typing.
   void undoBringsBackTheTextBefore_data() {
