@@ -10,7 +10,7 @@
 set -euo pipefail
 program=$1 refuser=$2
 
-source "$(dirname "${BASH_SOURCE[0]}")/desktop_lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../desktop_lib.sh"
 
 refuser_pid=""
 stop_all() {
@@ -18,16 +18,15 @@ stop_all() {
     kill "$refuser_pid" 2>/dev/null || true
     wait "$refuser_pid" 2>/dev/null || true
   fi
-  if [ -n "$program_pid" ]; then kill -CONT "$program_pid" 2>/dev/null || true; fi
+  if [ -n "$PROGRAM_PID" ]; then kill -CONT "$PROGRAM_PID" 2>/dev/null || true; fi
   stop_program
   stop_virtual_display
 }
-trap stop_all EXIT
+CLEANUP_COMMANDS+=(stop_all)
 start_virtual_display || fail "no X display"
 
-start_program "$program" -u GTK_THEME -u XDG_CURRENT_DESKTOP
-eval "$(xdotool getwindowgeometry --shell "$window")"
-ensure_control_places
+start_qt_program "$program" -u GTK_THEME -u XDG_CURRENT_DESKTOP
+read_geometry
 name_box
 xdotool type --delay 20 "Hero"
 
@@ -45,10 +44,10 @@ read -r -t 10 ready <&"${REFUSER[0]}" && [ "$ready" = ready ] || fail "the other
 # holds every client but the other one, and the program, let go, stops at
 # its first request to the server while handling the click. The other
 # client takes the clipboard then, later than the click.
-kill -STOP "$program_pid"
+kill -STOP "$PROGRAM_PID"
 copy_name
 tell grab grabbed
-kill -CONT "$program_pid"
+kill -CONT "$PROGRAM_PID"
 sleep 0.5
 tell take taken
 
@@ -59,7 +58,7 @@ for _ in $(seq 1 40); do
   sleep 0.05
 done
 [ "$(titled)" = 2 ] || fail "Copy Name with the clipboard taken by another client: no report"
-kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
+kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended"
 xdotool key Return
 for _ in $(seq 1 40); do
   [ "$(titled)" = 1 ] && break
