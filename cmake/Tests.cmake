@@ -25,17 +25,17 @@
 #     the test command's X display. It is told where the program printing
 #     the controls' places is (tests/ui/control_places.sh).
 #
-# The timeouts by kind, in seconds: a GoogleTest test 30 (1500 under Wine,
+# The timeouts by kind, in seconds: a GoogleTest test 30 (120 under Wine,
 # see below), a Qt Test program 60, a Qt test function 30, a command 60,
 # one on the display 120; TIMEOUT gives a test its own.
 include_guard(GLOBAL)
 
 if(WIN32)
-  # The first Wine program of a run starts Wine's services, which keep its
-  # output open until Wine's server ends, after the last Windows test: CTest
-  # counts that test as running until then (288 s in a full run here). A
-  # bound that such a test passes, still far from for ever.
-  set(KESTRUNE_UNIT_TEST_TIMEOUT 1500)
+  # Under Wine on a busy machine with 2 cores a test takes a few times
+  # longer than here. (scripts/test starts Wine's services before CTest:
+  # started by a test's program, they would hold its output open, and CTest
+  # count it as running, until the last Windows test ends.)
+  set(KESTRUNE_UNIT_TEST_TIMEOUT 120)
 else()
   set(KESTRUNE_UNIT_TEST_TIMEOUT 30)
 endif()

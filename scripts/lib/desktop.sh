@@ -56,28 +56,64 @@ prepare_wine_prefix() {
 }
 
 # prepare_wine_prefix started now, on its own, while the caller goes on (a
-# build): WINEPREFIX is exported at once; the prefix is made, and Wine
-# started in it once, so that the first program run there starts quicker,
-# by the time wait_for_wine_prefix returns. (Its server is not kept up:
-# the tests that change the prefix wait for the server to end.) Its output goes to
-# the file $2.
+# build): WINEPREFIX is exported at once; the prefix is made, and Wine kept
+# up in it (keep_wine_up), by the time wait_for_wine_prefix returns. Its
+# output, and that of Wine's services, goes to the file $2.
 start_wine_prefix() {
   local version=${1:-} log=$2
   export WINEPREFIX
   WINEPREFIX=$(mktemp -d -p "${TMPDIR:-/tmp}" kestrune-wine.XXXXXX) || return
   export WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml="
+  KESTRUNE_WINE_KEEPER_FILE=$(mktemp -p "${TMPDIR:-/tmp}" kestrune-wine-keeper.XXXXXX) || return
   (
     if [ -n "${KESTRUNE_WINE_PREFIX_CACHE:-}" ]; then
       copy_wine_prefix "$(cached_wine_prefix "$version")" "$WINEPREFIX"
     else
       make_wine_prefix "$WINEPREFIX" "$version"
-    fi && wine cmd.exe /c exit
+    fi && keep_wine_up && echo "${KESTRUNE_WINE_KEEPERS[@]}" >"$KESTRUNE_WINE_KEEPER_FILE"
   ) >"$log" 2>&1 </dev/null &
   KESTRUNE_WINE_PREFIX_MAKER=$!
 }
 # Waits for the prefix that start_wine_prefix began; fails as it failed.
-wait_for_wine_prefix() { wait "$KESTRUNE_WINE_PREFIX_MAKER"; }
+wait_for_wine_prefix() {
+  wait "$KESTRUNE_WINE_PREFIX_MAKER" || return
+  read -r -a KESTRUNE_WINE_KEEPERS <"$KESTRUNE_WINE_KEEPER_FILE" || return
+  rm -f "$KESTRUNE_WINE_KEEPER_FILE"
+}
+
+# Starts Wine's services (services.exe, explorer, winedevice, plugplay,
+# rpcss...) in WINEPREFIX and keeps them, and Wine's server, up until
+# stop_keeping_wine_up. The first Wine program in a prefix starts them, and
+# they inherit its output and hold it until the server ends; a test's
+# program doing so would count as running until then (CTest waits for the
+# end of a test's output). So the first program is this one: a command
+# prompt waiting for a key that never comes, its output where the caller's
+# goes. Its pid is added to KESTRUNE_WINE_KEEPERS. (Not `wineserver
+# --persistent`: a server kept up by itself never ends, and the tests that
+# wait for it to end would wait for ever; they work in a prefix of their
+# own, tests/ui/win32/own_wine_prefix.sh.)
+keep_wine_up() {
+  local fifo key
+  fifo=$(mktemp -u -p "${TMPDIR:-/tmp}" kestrune-wine-key.XXXXXX) || return
+  mkfifo "$fifo" || return
+  # Opened for reading and writing: never at its end, never blocking.
+  exec {key}<>"$fifo"
+  rm -f "$fifo"
+  wine cmd.exe /c pause <&"$key" &
+  KESTRUNE_WINE_KEEPERS+=($!)
+  exec {key}>&-
+  # Returns once the services run.
+  wine cmd.exe /c exit </dev/null
+}
+KESTRUNE_WINE_KEEPERS=()
+# Ends what keep_wine_up started, by their pids; Wine's servers and services
+# end by themselves then.
+stop_keeping_wine_up() {
+  local keeper
+  for keeper in "${KESTRUNE_WINE_KEEPERS[@]}"; do kill "$keeper" 2>/dev/null || true; done
+  KESTRUNE_WINE_KEEPERS=()
+}
 
 # make_wine_prefix FOLDER [VERSION]: a new prefix in FOLDER.
 make_wine_prefix() {
@@ -133,6 +169,8 @@ prepare_more_wine_prefixes() {
   # Only these: a bare wait would also wait for Xvfb.
   for setter in "${setters[@]}"; do wait "$setter"; done
   for prefix in "${made[@]}"; do WINEPREFIX=$prefix wineserver --wait; done
+  # Their services too start before the tests (keep_wine_up).
+  for prefix in "${KESTRUNE_MORE_WINE_PREFIXES[@]}"; do WINEPREFIX=$prefix keep_wine_up || return; done
 }
 KESTRUNE_MORE_WINE_PREFIXES=()
 
@@ -169,6 +207,8 @@ give_wine_hinted_widths() { export FREETYPE_PROPERTIES=truetype:interpreter-vers
 
 stop_desktop() {
   local prefix
+  stop_keeping_wine_up
+  rm -f "${KESTRUNE_WINE_KEEPER_FILE:-}"
   for prefix in "${WINEPREFIX:-}" "${KESTRUNE_MORE_WINE_PREFIXES[@]}"; do
     if [ -n "$prefix" ] && [ -d "$prefix" ]; then
       WINEPREFIX=$prefix wineserver --kill >/dev/null 2>&1 || true

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Runs window tests with the system set to another resolution, in the test
-# command's Wine prefix, and sets the resolution back afterwards.
+# Runs window tests with the system set to another resolution, in a copy of
+# the test command's Wine prefix that goes away afterwards.
 #   at_resolution_test.sh DPI TESTS.exe GTEST_FILTER
 set -euo pipefail
 dpi=$1 tests=$2 filter=$3
 key='HKCU\Control Panel\Desktop'
-restore() { wine reg delete "$key" /v LogPixels /f >/dev/null 2>&1 || true; wineserver --wait || true; }
-trap restore EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/own_wine_prefix.sh"
+trap own_wine_prefix_gone EXIT
+own_wine_prefix
 wine reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
 wineserver --wait
 status=0

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # The legend as the screen shows it with the system set to another
 # resolution: it fills its place, crisp, as legend_pixels.py checks from a
-# screenshot. The resolution is set back afterwards.
+# screenshot. It works in a copy of the test command's Wine prefix, which
+# goes away afterwards.
 #   legend_at_resolution_test.sh DPI PROGRAM
 set -euo pipefail
 dpi=$1 program=$2
 key='HKCU\Control Panel\Desktop'
-restore() { wine reg delete "$key" /v LogPixels /f >/dev/null 2>&1 || true; wineserver --wait || true; }
 source "$(dirname "${BASH_SOURCE[0]}")/../desktop_lib.sh"
-CLEANUP_COMMANDS+=(restore)
+source "$(dirname "${BASH_SOURCE[0]}")/own_wine_prefix.sh"
+CLEANUP_COMMANDS+=(own_wine_prefix_gone)
+own_wine_prefix
 wine reg add "$key" /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
 wineserver --wait
 # Pixels at 96 dots per inch, each edge rounded on its own at this one.
