@@ -36,9 +36,9 @@ prepare_emscripten_cache() {
 # web_test_tools_wanted FOLDER: what ensure_packages is to be asked for, the
 # group, when any of them is not there yet (nothing when all are).
 web_test_tools_wanted() {
-  local spec
-  for spec in "${WEB_TEST_NPM_PACKAGES[@]}"; do
-    web_npm_package_there "$1" "${spec#npm:}" || { echo WEB_TEST_NPM_PACKAGES; return; }
+  local entry
+  for entry in "${WEB_TEST_NPM_PACKAGES[@]}"; do
+    web_npm_package_there "$1" "${entry#npm:}" || { echo WEB_TEST_NPM_PACKAGES; return; }
   done
 }
 # web_npm_package_there FOLDER NAME@VERSION: that version is in FOLDER.
