@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kestrune::win32::testing {
@@ -181,12 +182,23 @@ MessageBoxWatcher::~MessageBoxWatcher() {
 
 namespace {
 
-// The program's own message boxes that are on the screen.
-BOOL CALLBACK CollectReportBox(HWND window, LPARAM open) {
+// Whether `window` is a dialog box of this process on the screen. The
+// watchers' threads ask it of every window many times a second, while tests
+// count the bytes the process holds from operator new: it allocates nothing,
+// or a watcher caught holding a class name would count as the program's own
+// memory.
+bool IsOpenBoxOfThisProcess(HWND window) {
   DWORD process = 0;
   GetWindowThreadProcessId(window, &process);
-  if (process == GetCurrentProcessId() && IsWindowVisible(window) && ClassOf(window) == L"#32770" &&
-      TextOf(window) == L"Kestrune [~] Color Name Maker")
+  if (process != GetCurrentProcessId() || !IsWindowVisible(window)) return false;
+  wchar_t name[8] = {};
+  return GetClassNameW(window, name, static_cast<int>(std::size(name))) != 0 &&
+         std::wstring_view(name) == L"#32770";
+}
+
+// The program's own message boxes that are on the screen.
+BOOL CALLBACK CollectReportBox(HWND window, LPARAM open) {
+  if (IsOpenBoxOfThisProcess(window) && TextOf(window) == L"Kestrune [~] Color Name Maker")
     reinterpret_cast<std::vector<HWND>*>(open)->push_back(window);
   return TRUE;
 }
@@ -230,10 +242,7 @@ std::string Utf8(const std::wstring& text) {
 
 // Any dialog box of this process on the screen: the program's message boxes.
 BOOL CALLBACK CollectOpenBox(HWND window, LPARAM open) {
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  if (process == GetCurrentProcessId() && IsWindowVisible(window) && ClassOf(window) == L"#32770")
-    reinterpret_cast<std::vector<HWND>*>(open)->push_back(window);
+  if (IsOpenBoxOfThisProcess(window)) reinterpret_cast<std::vector<HWND>*>(open)->push_back(window);
   return TRUE;
 }
 
