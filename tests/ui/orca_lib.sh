@@ -78,9 +78,11 @@ spoken() { utterances <"$orca_log"; }
 mark() { orca_mark=$(wc -l <"$orca_log"); }
 said_since_mark() { tail -n +"$((orca_mark + 1))" "$orca_log" | utterances; }
 
-# Waits until Orca has said TEXT (a fixed string) since the mark.
+# Waits until Orca has said TEXT (a fixed string) since the mark, up to
+# 15 s: on a busy machine of 2 cores Orca has been seen to take more than
+# 5 s to present a window that just opened.
 expect_said() {  # TEXT [WHAT]
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     said_since_mark | grep -qF -- "$1" && return 0
     sleep 0.05
   done
