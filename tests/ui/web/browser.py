@@ -155,7 +155,7 @@ class PromptService:
             time.sleep(0.01)
 
 
-class ChromeService(PromptService, Service):
+class PromptChromeService(PromptService, Service):
     pass
 
 
@@ -183,7 +183,7 @@ class Browser(SeleniumPage):
         # and holds the first command until that fails, 1 to 5 s later.
         options.add_experimental_option("prefs", {"session.restore_on_startup": 4,
                                                   "session.startup_urls": ["about:blank"]})
-        self.driver = webdriver.Chrome(service=ChromeService("/usr/bin/chromedriver"), options=options)
+        self.driver = webdriver.Chrome(service=PromptChromeService("/usr/bin/chromedriver"), options=options)
         self.cdp("Network.enable", {})
         # A page from a web server of the test's own is checked by the
         # requests it makes instead.
