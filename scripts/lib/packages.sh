@@ -24,10 +24,21 @@ ensure_packages() {
       needed+=("$arg")
     fi
   done
+  # What is installed, asked of dpkg once for all (one query a package
+  # took a second for the hundred a test run names). A name without an
+  # architecture is installed when any of its architectures is.
+  local -A installed=()
+  local line
+  while read -r line; do
+    installed[$line]=1
+    installed[${line%%:*}]=1
+  done < <(printf '%s\n' "${needed[@]}" | grep -v '^npm:' | sort -u |
+    xargs -r dpkg-query -W -f='${binary:Package} ${Status}\n' 2>/dev/null |
+    awk '$NF == "installed" && $(NF-1) == "ok" && $(NF-2) == "install" { print $1 }')
   for pkg in "${needed[@]}"; do
     case "$pkg" in
       npm:*) fetched+=("$pkg") ;;
-      *) dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg") ;;
+      *) [ -n "${installed[$pkg]:-}" ] || missing+=("$pkg") ;;
     esac
   done
   if [ ${#fetched[@]} -gt 0 ] && ! command -v npm >/dev/null; then

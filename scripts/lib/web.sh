@@ -27,6 +27,12 @@ prepare_emscripten_cache() {
   [ -L "$cache/sysroot" ] || ln -s "$system/sysroot" "$cache/sysroot" || return
   cp "$system/sysroot_install.stamp" "$cache/" || return
   export EM_CACHE=$cache
+  # emcc, emar and the rest are Python scripts, which Debian's wrapper
+  # starts with EMSDK_PYTHON, else the first python3 on PATH: here Debian's
+  # own, which its emscripten is made for, whatever comes first on PATH (a
+  # pyenv shim there added 60 ms to each of the page's steps after an edit:
+  # compile, archive, index, link).
+  export EMSDK_PYTHON=/usr/bin/python3
 }
 
 # The page's test-only tools from npm (WEB_TEST_NPM_PACKAGES of

@@ -139,6 +139,30 @@ class SeleniumPage(Page):
         self.wait_for(PAINTED)
 
 
+class PromptService:
+    """A WebDriver service (chromedriver, WebKitWebDriver) waited for in steps
+    of 10 ms: Selenium's own start looks for its port every half second,
+    where the driver listens after a few milliseconds. Mixed in before
+    Selenium's Service of the driver."""
+
+    def start(self):
+        self._start_process(self.path)
+        end = time.monotonic() + 30
+        while not self.is_connectable():
+            self.assert_process_still_running()
+            if time.monotonic() > end:
+                raise AssertionError("the driver %s did not listen on port %d within 30 s" % (self.path, self.port))
+            time.sleep(0.01)
+
+
+class PromptChromeService(PromptService, Service):
+    pass
+
+
+class PromptWebKitService(PromptService, WebKitService):
+    pass
+
+
 class Browser(SeleniumPage):
     """Headless Chromium, through Selenium and DevTools."""
 
@@ -153,7 +177,13 @@ class Browser(SeleniumPage):
         if os.geteuid() == 0:
             options.add_argument("--no-sandbox")  # Chromium's sandbox will not run as root
         options.set_capability("goog:loggingPrefs", {"performance": "ALL", "browser": "ALL"})
-        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        # The first tab opens on a blank page: chromedriver names none, and
+        # Debian's Chromium would open its new tab page, which loads its
+        # search engine's page from the network (before the blocking below)
+        # and holds the first command until that fails, 1 to 5 s later.
+        options.add_experimental_option("prefs", {"session.restore_on_startup": 4,
+                                                  "session.startup_urls": ["about:blank"]})
+        self.driver = webdriver.Chrome(service=PromptChromeService("/usr/bin/chromedriver"), options=options)
         self.cdp("Network.enable", {})
         # A page from a web server of the test's own is checked by the
         # requests it makes instead.
@@ -168,6 +198,10 @@ class Browser(SeleniumPage):
         else:
             self.cdp("Browser.grantPermissions", {"permissions": ["clipboardReadWrite"]})
             self.cdp("Browser.setPermission", {"permission": {"name": "clipboard-write"}, "setting": "denied"})
+        # The tab opened on about:blank is not the focused one, as the new
+        # tab page was: made so, the page has the focus a window in front
+        # has (the clipboard's API works only in a focused document).
+        self.cdp("Page.bringToFront", {})
         if before_page:  # a script that runs before the page's own
             self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": before_page})
         self.url = url or "file://" + os.path.abspath(PAGE)
@@ -368,7 +402,7 @@ class WebKit(SeleniumPage):
         options.add_argument("--automation")
         # Selenium's WebKitGTK driver takes no environment for its service:
         # the service runs on the display, and Selenium speaks to it.
-        self.service = WebKitService("/usr/bin/WebKitWebDriver", log_path=self.log, env=self.env)
+        self.service = PromptWebKitService("/usr/bin/WebKitWebDriver", log_path=self.log, env=self.env)
         try:
             self.service.start()
             self.driver = webdriver.Remote(command_executor=self.service.service_url, options=options)
