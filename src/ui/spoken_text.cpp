@@ -99,4 +99,8 @@ std::u16string NameFullStatus(std::u16string_view name) {
   return Told("The name is full: \2 units used.", {}, name);
 }
 
+bool StoppedAtTheLimit(std::size_t offered, std::size_t went_in, std::size_t name_units) {
+  return went_in < offered && name_units + 1 >= kNameMaxUnits;
+}
+
 }  // namespace kestrune::ui

@@ -4,6 +4,7 @@
 // The same words in every shell; nothing the window shows changes.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -32,5 +33,12 @@ std::u16string StatusAfterClick(ClickAction action, std::u16string_view chooser,
 // Told when typing or a paste stops at the limit: `name` is the name the
 // box is left with.
 std::u16string NameFullStatus(std::u16string_view name);
+
+// Whether an insertion stopped at the limit, so that the name is full and
+// NameFullStatus is told: less went in (`went_in` units) than was offered
+// (`offered`), and the name it left (`name_units`) is within one unit of
+// the limit, where no pair fits. Every road into every shell's name box
+// asks this once the rule has let in what it lets in.
+bool StoppedAtTheLimit(std::size_t offered, std::size_t went_in, std::size_t name_units);
 
 }  // namespace kestrune::ui

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "ui/qt/text.h"
+#include "ui/spoken_text.h"
 
 namespace kestrune::qt {
 namespace {
@@ -201,15 +202,24 @@ void NameBoxEdit::Put(const ui::NameInsertion& insertion) {
   insert(ToQString(insertion.text));
 }
 
+void NameBoxEdit::TellWhetherFull(const QString& incoming, const std::optional<ui::NameInsertion>& insertion) {
+  const std::size_t went_in = insertion ? insertion->text.size() : 0;
+  const auto name_units = static_cast<std::size_t>(text().size());
+  if (ui::StoppedAtTheLimit(static_cast<std::size_t>(incoming.size()), went_in, name_units))
+    emit stoppedAtTheLimit();
+}
+
 bool NameBoxEdit::InsertByTheRule(const QString& incoming) {
   if (isReadOnly()) return false;
   KeepPositionsInText();
   const auto insertion = ByTheRule(incoming);
-  if (!insertion) return false;
-  EndUndoStep();
-  Put(*insertion);
-  EndUndoStep();
-  return true;
+  if (insertion) {
+    EndUndoStep();
+    Put(*insertion);
+    EndUndoStep();
+  }
+  TellWhetherFull(incoming, insertion);
+  return insertion.has_value();
 }
 
 bool NameBoxEdit::InsertByTheRule(const QString& incoming, int anchor, int caret) {
@@ -217,11 +227,13 @@ bool NameBoxEdit::InsertByTheRule(const QString& incoming, int anchor, int caret
   const auto insertion =
       ui::InsertIntoName(ToU16String(text()), static_cast<std::size_t>(std::max(anchor, 0)),
                          static_cast<std::size_t>(std::max(caret, 0)), ToU16String(incoming));
-  if (!insertion) return false;
-  EndUndoStep();
-  Put(*insertion);
-  EndUndoStep();
-  return true;
+  if (insertion) {
+    EndUndoStep();
+    Put(*insertion);
+    EndUndoStep();
+  }
+  TellWhetherFull(incoming, insertion);
+  return insertion.has_value();
 }
 
 bool NameBoxEdit::event(QEvent* event) {
@@ -278,7 +290,9 @@ void NameBoxEdit::keyPressEvent(QKeyEvent* event) {
   if (!isReadOnly() && TypesText(*event)) {
     // Typed text goes in as the line edit's own typing does (consecutive
     // characters one step of the history), but by the rule.
-    if (const auto insertion = ByTheRule(event->text())) Put(*insertion);
+    const auto insertion = ByTheRule(event->text());
+    if (insertion) Put(*insertion);
+    TellWhetherFull(event->text(), insertion);
     event->accept();
     return;
   }

@@ -50,6 +50,12 @@ class NameBoxEdit final : public QLineEdit {
   // against.
   const QString& held() const { return held_; }
 
+ signals:
+  // Typing, a paste (keys, menu, middle button), a drop, an input method or
+  // an assistive tool offered more than went in, and the name is full
+  // (ui::StoppedAtTheLimit), once what went in is in.
+  void stoppedAtTheLimit();
+
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -67,6 +73,9 @@ class NameBoxEdit final : public QLineEdit {
  private:
   // What the rule does with `incoming` at the selection, or at the caret.
   std::optional<ui::NameInsertion> ByTheRule(const QString& incoming) const;
+  // Signals stoppedAtTheLimit when `insertion`, what went in of `incoming`
+  // (nothing: nullopt), stopped there. Called after it went in.
+  void TellWhetherFull(const QString& incoming, const std::optional<ui::NameInsertion>& insertion);
   // Puts `insertion` in: its range selected, its text inserted.
   void Put(const ui::NameInsertion& insertion);
   // Qt's line edit can leave its caret or selection past the end of its
