@@ -22,6 +22,10 @@ std::u16string SpokenName(std::u16string_view name);
 // reads.
 bool HoldsColorCode(std::u16string_view name);
 
+// What the unit `unit` of a name is said as where it is a colour code: its
+// colour's label, as in SpokenName; empty for a unit that is no code.
+std::u16string_view SpokenCode(char16_t unit);
+
 // What the click on a control did, told as a status message: `chooser` is
 // the chooser's text, `before` and `after` the name before and after the
 // click. For Add the code added and the units used, or why nothing was

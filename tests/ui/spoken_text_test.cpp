@@ -47,8 +47,11 @@ TEST(SpokenName, KnowsEveryCodeOfTheTable) {
     for (const auto& earlier : ColorTable())
       if (earlier.code == row.code && earlier.position < first->position) first = &earlier;
     EXPECT_EQ(SpokenName(row.code), first->label);
+    EXPECT_EQ(SpokenCode(row.code.front()), first->label);
     EXPECT_TRUE(HoldsColorCode(row.code));
   }
+  for (const char16_t unit : std::u16string_view(u"B \t\x7f\xfffc"))
+    EXPECT_TRUE(SpokenCode(unit).empty()) << static_cast<int>(unit);
 }
 
 TEST(StatusAfterClick, TellsWhatAddAndCopyNameDid) {

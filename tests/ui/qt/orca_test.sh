@@ -2,9 +2,9 @@
 # The real Linux program with a real screen reader: Orca 43 listens while
 # xdotool works the window with keys only, and each step is checked against
 # what Orca says: the chooser named in "where am I", the name with its
-# colours' labels on focus and in "where am I", what Add and Copy Name did,
-# and the name full at the limit, on every road that stops there: a key,
-# Ctrl+V, the context menu's Paste and the middle button.
+# colours' labels on focus, in "where am I" and in reading the line, what Add
+# and Copy Name did, and the name full at the limit, on every road that
+# stops there: a key, Ctrl+V, the context menu's Paste and the middle button.
 #
 #   orca_test.sh PROGRAM
 set -euo pipefail
@@ -49,6 +49,14 @@ expect_said "Bob, then 02. Bright Red" "the focus back on the name box"
 # Orca's "where am I" (the keypad's Enter, in its desktop layout).
 step KP_Enter
 expect_said "Bob, then 02. Bright Red" "where am I in the name box"
+# Orca's reading of the current line (the keypad's 8, KP_Up, in its desktop
+# layout; Orca+I in the laptop one) says each code by its label, where it
+# stands, and the letters typed after it.
+step KP_Up
+expect_said "Bob 02. Bright Red" "reading the line in the name box"
+step End A l KP_Up
+expect_said "Bob 02. Bright Red Al" "reading the line with letters after the code"
+step BackSpace BackSpace
 # 09. Grey, seven rows down, has no code.
 step Tab Down Down Down Down Down Down Down Tab space
 expect_said "Nothing added: 09. Grey has no code." "Add with 09. Grey"
