@@ -258,7 +258,7 @@ WEB_ENGINE_TEST_PACKAGES=(firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb
 # file, a window manager for Orca to follow the active window, and Firefox
 # ESR for the page (driven by npm's puppeteer-core, see scripts/lib/web.sh).
 ORCA_TEST_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox at-spi2-core dbus-daemon
-  xvfb xdotool firefox-esr)
+  xvfb xdotool x11-utils firefox-esr)
 
 # What the tests of the Linux program on Wayland need: a headless
 # compositor (sway), its screenshots (grim), clipboard (wl-clipboard) and

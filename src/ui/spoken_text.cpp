@@ -81,6 +81,11 @@ bool HoldsColorCode(std::u16string_view name) {
   return false;
 }
 
+std::u16string_view SpokenCode(char16_t unit) {
+  const ColorEntry* entry = EntryOfCode(unit);
+  return entry != nullptr ? std::u16string_view(entry->label) : std::u16string_view();
+}
+
 std::u16string StatusAfterClick(ClickAction action, std::u16string_view chooser, std::u16string_view before,
                                 std::u16string_view after) {
   if (action == ClickAction::None) return {};
@@ -97,6 +102,10 @@ std::u16string StatusAfterClick(ClickAction action, std::u16string_view chooser,
 
 std::u16string NameFullStatus(std::u16string_view name) {
   return Told("The name is full: \2 units used.", {}, name);
+}
+
+bool StoppedAtTheLimit(std::size_t offered, std::size_t went_in, std::size_t name_units) {
+  return went_in < offered && name_units + 1 >= kNameMaxUnits;
 }
 
 }  // namespace kestrune::ui

@@ -4,6 +4,7 @@
 // The same words in every shell; nothing the window shows changes.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,10 @@ std::u16string SpokenName(std::u16string_view name);
 // reads.
 bool HoldsColorCode(std::u16string_view name);
 
+// What the unit `unit` of a name is said as where it is a colour code: its
+// colour's label, as in SpokenName; empty for a unit that is no code.
+std::u16string_view SpokenCode(char16_t unit);
+
 // What the click on a control did, told as a status message: `chooser` is
 // the chooser's text, `before` and `after` the name before and after the
 // click. For Add the code added and the units used, or why nothing was
@@ -32,5 +37,12 @@ std::u16string StatusAfterClick(ClickAction action, std::u16string_view chooser,
 // Told when typing or a paste stops at the limit: `name` is the name the
 // box is left with.
 std::u16string NameFullStatus(std::u16string_view name);
+
+// Whether an insertion stopped at the limit, so that the name is full and
+// NameFullStatus is told: less went in (`went_in` units) than was offered
+// (`offered`), and the name it left (`name_units`) is within one unit of
+// the limit, where no pair fits. Every road into every shell's name box
+// asks this once the rule has let in what it lets in.
+bool StoppedAtTheLimit(std::size_t offered, std::size_t went_in, std::size_t name_units);
 
 }  // namespace kestrune::ui

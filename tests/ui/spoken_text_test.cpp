@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/color_table.h"
+#include "ui/name_entry.h"
 
 namespace kestrune::ui {
 namespace {
@@ -46,8 +47,11 @@ TEST(SpokenName, KnowsEveryCodeOfTheTable) {
     for (const auto& earlier : ColorTable())
       if (earlier.code == row.code && earlier.position < first->position) first = &earlier;
     EXPECT_EQ(SpokenName(row.code), first->label);
+    EXPECT_EQ(SpokenCode(row.code.front()), first->label);
     EXPECT_TRUE(HoldsColorCode(row.code));
   }
+  for (const char16_t unit : std::u16string_view(u"B \t\x7f\xfffc"))
+    EXPECT_TRUE(SpokenCode(unit).empty()) << static_cast<int>(unit);
 }
 
 TEST(StatusAfterClick, TellsWhatAddAndCopyNameDid) {
@@ -71,6 +75,33 @@ TEST(StatusAfterClick, TellsWhatAddAndCopyNameDid) {
     EXPECT_EQ(StatusAfterClick(c.action, c.chooser, c.before, c.after), c.status)
         << std::string(c.chooser.begin(), c.chooser.end());
   EXPECT_EQ(NameFullStatus(u"abcdefghijklmno"), u"The name is full: 15 of 15 units used.");
+}
+
+// What the rule lets in decides: told only where the limit, not the rule's
+// other refusals (a second line, a TAB), kept something out.
+TEST(StoppedAtTheLimit, IsToldWhereTheLimitKeptPartOut) {
+  const struct {
+    std::u16string name;
+    std::size_t anchor, caret;
+    std::u16string offered;
+    bool told;
+  } cases[] = {
+      {u"abcdefghijklmn", 14, 14, u"x", false},          // the last unit fits
+      {u"abcdefghijklmno", 15, 15, u"x", true},          // typing at the limit
+      {u"abcdefghijklm", 13, 13, u"xyz", true},          // a paste cut short
+      {u"abcdefghijklm", 13, 13, u"xy", false},          // a paste that just fits
+      {u"abcdefghijklmn", 14, 14, u"\U0001F600", true},  // no pair beside 14 units
+      {u"abcdefghijklmno", 0, 15, u"Bob\x02", false},    // a selection replaced whole
+      {u"Bob", 3, 3, u"a\tb\ncd", false},                // the rule's other refusals
+      {u"abcdefghij", 10, 10, u"xy\tz", false},          // a TAB left out, room left
+  };
+  for (const auto& c : cases) {
+    const auto insertion = InsertIntoName(c.name, c.anchor, c.caret, c.offered);
+    const std::size_t went_in = insertion ? insertion->text.size() : 0;
+    const std::size_t after = insertion ? insertion->name.size() : c.name.size();
+    EXPECT_EQ(StoppedAtTheLimit(c.offered.size(), went_in, after), c.told)
+        << std::string(c.offered.begin(), c.offered.end());
+  }
 }
 
 }  // namespace

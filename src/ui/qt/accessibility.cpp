@@ -2,16 +2,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
-#include <QTimer>
 
-#include "core/name_limit.h"
+#include "ui/qt/name_box.h"
 #include "ui/qt/text.h"
 #include "ui/spoken_text.h"
 
@@ -48,36 +43,6 @@ QAccessibleInterface* NoticeRoleFactory(const QString&, QObject* object) {
   return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
 }
 
-// Watches the keys that bring text into the name box: when what went in is
-// less than what was typed or pasted and the box is at its limit, that is
-// told. The box's own rules decide what goes in; this only compares.
-class LimitWatcher final : public QObject {
- public:
-  explicit LimitWatcher(QLineEdit& box) : QObject(&box), box_(&box) {}
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress) return false;
-    const auto* key = static_cast<QKeyEvent*>(event);
-    qsizetype offered = 0;
-    if (key->matches(QKeySequence::Paste))
-      offered = QApplication::clipboard()->text().size();
-    else if (!key->text().isEmpty() && key->text().front().isPrint())
-      offered = key->text().size();
-    if (offered == 0) return false;
-    const QString before = box_->text();
-    const qsizetype replaced = box_->selectedText().size();
-    QTimer::singleShot(0, box_, [box = box_, before, replaced, offered] {
-      const QString after = box->text();
-      const qsizetype went_in = after.size() - before.size() + replaced;
-      if (went_in < offered && static_cast<std::size_t>(after.size()) + 1 >= kNameMaxUnits)
-        TellStatus(*box->window(), ToQString(ui::NameFullStatus(ToU16String(after))));
-    });
-    return false;
-  }
-
- private:
-  QPointer<QLineEdit> box_;
-};
-
 }  // namespace
 
 void PresentAsWindow(QWidget& window) {
@@ -98,7 +63,11 @@ void SayNameWithColors(QLineEdit& name_box) {
     const std::u16string name = ToU16String(text);
     name_box.setAccessibleDescription(ui::HoldsColorCode(name) ? ToQString(ui::SpokenName(name)) : own);
   });
-  name_box.installEventFilter(new LimitWatcher(name_box));
+  // Every road into the box that stops at the limit says so.
+  if (auto* box = qobject_cast<NameBoxEdit*>(&name_box))
+    QObject::connect(box, &NameBoxEdit::stoppedAtTheLimit, box, [box] {
+      TellStatus(*box->window(), ToQString(ui::NameFullStatus(ToU16String(box->text()))));
+    });
 }
 
 void AddStatusNotice(QWidget& window) {

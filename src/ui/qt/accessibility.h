@@ -23,7 +23,8 @@ void DescribeToScreenReaders(QWidget& widget, const ui::ControlDescription& c);
 // Keeps the name box's description the name as it is said, each colour
 // code as its colour's label, whenever it holds a code: Orca speaks an
 // entry's description when the focus comes to it and in "where am I". Tells
-// the status when typing or a paste stops at the limit.
+// the status when anything brought into it (typing, a paste by keys, menu
+// or middle button, a drop) stops at the limit.
 void SayNameWithColors(QLineEdit& name_box);
 
 // Gives `window` the notice its statuses are told through: a widget of no

@@ -9,12 +9,15 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <vector>
 
 #include "ui/qt/text.h"
+#include "ui/spoken_text.h"
 
 namespace kestrune::qt {
 namespace {
@@ -59,8 +62,78 @@ std::optional<ui::NameInsertion> ChangeByTheRule(const QString& before, const QS
                             std::u16string_view(now).substr(start, now.size() - end - start));
 }
 
+// Assistive tools read a colour code as an object in the text: its unit is
+// the object replacement character there, and the object, a child of the
+// box, is the picture of the code (the mark the box draws) named by its
+// colour's label. One unit stays one unit, so every offset is the box's
+// own; Orca's reading of the line says the text and the labels in their
+// order ("Bob 02. Bright Red").
+constexpr QChar kObjectInText(0xFFFC);
+
+bool IsSpokenCode(QChar unit) {
+  return !ui::SpokenCode(unit.unicode()).empty();
+}
+
+// Where the `index`-th colour code of `name` stands, or -1.
+qsizetype OffsetOfCode(const QString& name, int index) {
+  for (qsizetype at = 0; at < name.size(); ++at)
+    if (IsSpokenCode(name[at]) && index-- == 0) return at;
+  return -1;
+}
+
+int CodeCount(const QString& name) {
+  return static_cast<int>(std::count_if(name.begin(), name.end(), IsSpokenCode));
+}
+
+// One colour code of the name box as assistive tools meet it: the
+// `index`-th of the name, whichever code stands there now.
+class CodeAccessible final : public QAccessibleInterface {
+ public:
+  CodeAccessible(NameBoxEdit* box, int index) : box_(box), index_(index) {}
+
+  bool isValid() const override { return Offset() >= 0; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override {
+    QAccessibleInterface* box = Box();
+    return box != nullptr ? box->window() : nullptr;
+  }
+  QAccessibleInterface* parent() const override { return Box(); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text type) const override {
+    const qsizetype at = Offset();
+    if (type != QAccessible::Name || at < 0) return {};
+    return ToQString(ui::SpokenCode(box_->text()[at].unicode()));
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    QAccessibleInterface* box = Box();
+    const qsizetype at = Offset();
+    if (box == nullptr || at < 0 || box->textInterface() == nullptr) return {};
+    return box->textInterface()->characterRect(static_cast<int>(at));
+  }
+  QAccessible::Role role() const override { return QAccessible::Graphic; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.invisible = box_ == nullptr || !box_->isVisible();
+    return state;
+  }
+
+ private:
+  QAccessibleInterface* Box() const {
+    return box_ != nullptr ? QAccessible::queryAccessibleInterface(box_.data()) : nullptr;
+  }
+  qsizetype Offset() const { return box_ != nullptr ? OffsetOfCode(box_->text(), index_) : -1; }
+
+  QPointer<NameBoxEdit> box_;
+  int index_;
+};
+
 // What assistive tools meet of the name box: the line edit's text, caret
-// and selection as Qt's own line edit gives them, but edits (AT-SPI's
+// and selection as Qt's own line edit gives them, each colour code an
+// object in the text (above), but edits (AT-SPI's
 // insertText, deleteText and setTextContents, a new value) that go in by
 // the rule, each one step of the undo history; Qt's own would set the whole
 // text, which empties the history and leaves the rule to guess where the
@@ -70,6 +143,30 @@ class NameBoxAccessible final : public QAccessibleWidget,
                                 public QAccessibleEditableTextInterface {
  public:
   explicit NameBoxAccessible(NameBoxEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+  // The colour codes, in the name's order. Each is made once, when first
+  // asked for, and kept by Qt's register of accessible objects, which ends
+  // them with the program: at most one for each unit of the name.
+  int childCount() const override { return CodeCount(box()->text()); }
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0 || index >= childCount()) return nullptr;
+    while (codes_.size() <= static_cast<std::size_t>(index))
+      codes_.push_back(QAccessible::registerAccessibleInterface(
+          new CodeAccessible(box(), static_cast<int>(codes_.size()))));
+    return QAccessible::accessibleInterface(codes_[static_cast<std::size_t>(index)]);
+  }
+  int indexOfChild(const QAccessibleInterface* code) const override {
+    const int count = childCount();
+    for (int index = 0; index < count && static_cast<std::size_t>(index) < codes_.size(); ++index)
+      if (QAccessible::accessibleInterface(codes_[static_cast<std::size_t>(index)]) == code) return index;
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const int count = childCount();
+    for (int index = 0; index < count; ++index)
+      if (QAccessibleInterface* code = child(index); code->rect().contains(x, y)) return code;
+    return nullptr;
+  }
 
   void* interface_cast(QAccessible::InterfaceType type) override {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -113,18 +210,17 @@ class NameBoxAccessible final : public QAccessibleWidget,
   }
   int cursorPosition() const override { return box()->cursorPosition(); }
   void setCursorPosition(int position) override { box()->setCursorPosition(position); }
-  QString text(int start, int end) const override { return box()->text().mid(start, end - start); }
+  QString text(int start, int end) const override {
+    QString text = box()->text().mid(start, end - start);
+    std::replace_if(text.begin(), text.end(), IsSpokenCode, kObjectInText);
+    return text;
+  }
   int characterCount() const override { return static_cast<int>(box()->text().size()); }
   QRect characterRect(int offset) const override {
-    const QString name = box()->text();
-    if (offset < 0 || offset >= name.size()) return {};
-    const QFontMetrics metrics = box()->fontMetrics();
-    const QRect line = box()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const int caret = metrics.horizontalAdvance(name.left(box()->cursorPosition()));
-    const int left = line.x() - caret + metrics.horizontalAdvance(name.left(offset));
-    const QRect rect(left, line.y(), metrics.horizontalAdvance(name.mid(offset, 1)), line.height());
-    return QRect(box()->mapToGlobal(rect.topLeft()), rect.size());
+    const QRect place = box()->UnitPlace(offset);
+    return place.isNull() ? place : QRect(box()->mapToGlobal(place.topLeft()), place.size());
   }
+
   int offsetAtPoint(const QPoint& point) const override {
     return box()->cursorPositionAt(box()->mapFromGlobal(point));
   }
@@ -146,6 +242,8 @@ class NameBoxAccessible final : public QAccessibleWidget,
 
  private:
   NameBoxEdit* box() const { return static_cast<NameBoxEdit*>(widget()); }
+
+  mutable std::vector<QAccessible::Id> codes_;
 };
 
 QAccessibleInterface* NameBoxAccessibleFactory(const QString&, QObject* object) {
@@ -201,15 +299,24 @@ void NameBoxEdit::Put(const ui::NameInsertion& insertion) {
   insert(ToQString(insertion.text));
 }
 
+void NameBoxEdit::TellWhetherFull(const QString& incoming, const std::optional<ui::NameInsertion>& insertion) {
+  const std::size_t went_in = insertion ? insertion->text.size() : 0;
+  const auto name_units = static_cast<std::size_t>(text().size());
+  if (ui::StoppedAtTheLimit(static_cast<std::size_t>(incoming.size()), went_in, name_units))
+    emit stoppedAtTheLimit();
+}
+
 bool NameBoxEdit::InsertByTheRule(const QString& incoming) {
   if (isReadOnly()) return false;
   KeepPositionsInText();
   const auto insertion = ByTheRule(incoming);
-  if (!insertion) return false;
-  EndUndoStep();
-  Put(*insertion);
-  EndUndoStep();
-  return true;
+  if (insertion) {
+    EndUndoStep();
+    Put(*insertion);
+    EndUndoStep();
+  }
+  TellWhetherFull(incoming, insertion);
+  return insertion.has_value();
 }
 
 bool NameBoxEdit::InsertByTheRule(const QString& incoming, int anchor, int caret) {
@@ -217,11 +324,13 @@ bool NameBoxEdit::InsertByTheRule(const QString& incoming, int anchor, int caret
   const auto insertion =
       ui::InsertIntoName(ToU16String(text()), static_cast<std::size_t>(std::max(anchor, 0)),
                          static_cast<std::size_t>(std::max(caret, 0)), ToU16String(incoming));
-  if (!insertion) return false;
-  EndUndoStep();
-  Put(*insertion);
-  EndUndoStep();
-  return true;
+  if (insertion) {
+    EndUndoStep();
+    Put(*insertion);
+    EndUndoStep();
+  }
+  TellWhetherFull(incoming, insertion);
+  return insertion.has_value();
 }
 
 bool NameBoxEdit::event(QEvent* event) {
@@ -278,7 +387,9 @@ void NameBoxEdit::keyPressEvent(QKeyEvent* event) {
   if (!isReadOnly() && TypesText(*event)) {
     // Typed text goes in as the line edit's own typing does (consecutive
     // characters one step of the history), but by the rule.
-    if (const auto insertion = ByTheRule(event->text())) Put(*insertion);
+    const auto insertion = ByTheRule(event->text());
+    if (insertion) Put(*insertion);
+    TellWhetherFull(event->text(), insertion);
     event->accept();
     return;
   }
@@ -345,11 +456,7 @@ void NameBoxEdit::contextMenuEvent(QContextMenuEvent* event) {
   menu->popup(event->globalPos());
 }
 
-void NameBoxEdit::paintEvent(QPaintEvent* event) {
-  QLineEdit::paintEvent(event);
-  const QString shown = displayText();
-  const QString name = text();
-  if (shown.size() != name.size()) return;
+NameBoxEdit::Line NameBoxEdit::LineLayout() const {
   // Where QLineEdit lays its line out: inside its contents and text margins,
   // two pixels in, past the font's most negative left bearing, centred
   // upright. The name never scrolls: 15 characters fit the box.
@@ -359,9 +466,34 @@ void NameBoxEdit::paintEvent(QPaintEvent* event) {
       style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
   const QFontMetrics metrics = fontMetrics();
   constexpr int kLineMargin = 2;
-  const int left = contents.x() + kLineMargin + std::max(0, -metrics.minLeftBearing());
-  if (metrics.horizontalAdvance(shown) > contents.width() - 2 * kLineMargin) return;
-  const int baseline = contents.y() + (contents.height() - metrics.height() + 1) / 2 + metrics.ascent();
+  const QString shown = displayText();
+  Line line;
+  line.fits = shown.size() == text().size() &&
+              metrics.horizontalAdvance(shown) <= contents.width() - 2 * kLineMargin;
+  line.left = contents.x() + kLineMargin + std::max(0, -metrics.minLeftBearing());
+  line.top = contents.y() + (contents.height() - metrics.height() + 1) / 2;
+  line.baseline = line.top + metrics.ascent();
+  return line;
+}
+
+QRect NameBoxEdit::UnitPlace(int offset) const {
+  const QString shown = displayText();
+  const Line line = LineLayout();
+  if (!line.fits || offset < 0 || offset >= shown.size()) return {};
+  const QFontMetrics metrics = fontMetrics();
+  const int x = line.left + metrics.horizontalAdvance(shown.left(offset));
+  return QRect(x, line.top, line.left + metrics.horizontalAdvance(shown.left(offset + 1)) - x, metrics.height());
+}
+
+void NameBoxEdit::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  const QString shown = displayText();
+  const QString name = text();
+  const Line line = LineLayout();
+  if (!line.fits) return;
+  const QFontMetrics metrics = fontMetrics();
+  const int left = line.left;
+  const int baseline = line.baseline;
   const int height = metrics.capHeight();
 
   // Drawn in device pixels, so that a screen of more of them gets boxes

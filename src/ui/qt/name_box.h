@@ -2,7 +2,8 @@
 // (typing, a paste, the X selection, a drop, an input method, an assistive
 // tool) goes in by the one rule of every shell's name box before it lands,
 // each such change one step that Ctrl+Z takes back; a drop from another
-// program is a copy; and a colour code is shown as a mark.
+// program is a copy; a colour code is shown as a mark, and is an object
+// named by its colour's label to assistive tools.
 #pragma once
 
 #include <QLineEdit>
@@ -50,6 +51,17 @@ class NameBoxEdit final : public QLineEdit {
   // against.
   const QString& held() const { return held_; }
 
+  // Where the unit at `offset` is shown, in the box's pixels: as wide as
+  // its advance (a colour code's, the space it is shown as), the line's
+  // height; null when the name does not fit the box as laid out.
+  QRect UnitPlace(int offset) const;
+
+ signals:
+  // Typing, a paste (keys, menu, middle button), a drop, an input method or
+  // an assistive tool offered more than went in, and the name is full
+  // (ui::StoppedAtTheLimit), once what went in is in.
+  void stoppedAtTheLimit();
+
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -67,6 +79,9 @@ class NameBoxEdit final : public QLineEdit {
  private:
   // What the rule does with `incoming` at the selection, or at the caret.
   std::optional<ui::NameInsertion> ByTheRule(const QString& incoming) const;
+  // Signals stoppedAtTheLimit when `insertion`, what went in of `incoming`
+  // (nothing: nullopt), stopped there. Called after it went in.
+  void TellWhetherFull(const QString& incoming, const std::optional<ui::NameInsertion>& insertion);
   // Puts `insertion` in: its range selected, its text inserted.
   void Put(const ui::NameInsertion& insertion);
   // Qt's line edit can leave its caret or selection past the end of its
@@ -77,6 +92,15 @@ class NameBoxEdit final : public QLineEdit {
   void KeepPositionsInText();
   // Ends the step of the undo history that the next change would join.
   void EndUndoStep();
+
+  // Where the line of text lies, as QLineEdit lays it out.
+  struct Line {
+    bool fits = false;  // the whole name, shown unit for unit, fits the box
+    int left = 0;
+    int top = 0;
+    int baseline = 0;
+  };
+  Line LineLayout() const;
 
   friend class NameBoxValidator;
   QString held_;

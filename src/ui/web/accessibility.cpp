@@ -35,8 +35,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE std::size_t ClickStatusText(int control, const c
       out, capacity);
 }
 
-// Told when typing or a paste stops at the limit, the box left with `name`.
-extern "C" EMSCRIPTEN_KEEPALIVE std::size_t NameFullStatusText(const char16_t* name, std::size_t name_length,
+// Told when typing or a paste stops at the limit: `offered` units were
+// offered, `went_in` of them went in, the box is left with `name`; empty
+// when the insertion did not stop at the limit.
+extern "C" EMSCRIPTEN_KEEPALIVE std::size_t NameFullStatusText(std::size_t offered, std::size_t went_in,
+                                                               const char16_t* name, std::size_t name_length,
                                                                char16_t* out, std::size_t capacity) {
+  if (!ui::StoppedAtTheLimit(offered, went_in, name_length)) return web::WriteText(u"", out, capacity);
   return web::WriteText(ui::NameFullStatus(web::TextAt(name, name_length)), out, capacity);
 }

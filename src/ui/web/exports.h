@@ -47,7 +47,7 @@ EMSCRIPTEN_KEEPALIVE std::size_t ClickStatusText(int control, const char16_t* ch
                                                  const char16_t* before, std::size_t before_length,
                                                  const char16_t* after, std::size_t after_length, char16_t* out,
                                                  std::size_t capacity);
-EMSCRIPTEN_KEEPALIVE std::size_t NameFullStatusText(const char16_t* name, std::size_t name_length, char16_t* out,
-                                                    std::size_t capacity);
+EMSCRIPTEN_KEEPALIVE std::size_t NameFullStatusText(std::size_t offered, std::size_t went_in, const char16_t* name,
+                                                    std::size_t name_length, char16_t* out, std::size_t capacity);
 
 }  // extern "C"

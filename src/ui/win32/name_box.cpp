@@ -7,6 +7,7 @@
 #include "core/name_limit.h"
 #include "ui/failure_report.h"
 #include "ui/name_entry.h"
+#include "ui/spoken_text.h"
 #include "ui/win32/clipboard.h"
 #include "ui/win32/error_report.h"
 #include "ui/win32/name_controls.h"
@@ -74,7 +75,7 @@ void InsertByTheRule(HWND edit, std::u16string_view incoming) {
   // is full).
   const std::size_t went_in = insertion ? insertion->text.size() : 0;
   const std::size_t after = insertion ? insertion->name.size() : name.size();
-  if (went_in < incoming.size() && after + 1 >= kNameMaxUnits)
+  if (ui::StoppedAtTheLimit(incoming.size(), went_in, after))
     SendMessageW(GetParent(edit), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(edit), EN_MAXTEXT),
                  reinterpret_cast<LPARAM>(edit));
 }

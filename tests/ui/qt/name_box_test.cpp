@@ -231,6 +231,52 @@ class NameBoxTest : public QObject {
     QCOMPARE(box_->text(), QStringLiteral("Hero"));
   }
 
+  // Assistive tools meet each colour code as an object in the text: the
+  // object replacement character at the code's own offset, and a picture
+  // named by the colour's label where the code stands; the name itself and
+  // every offset stay the box's.
+  void assistiveToolsMeetEachCodeAsANamedObject_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("no code") << "Bob" << "Bob" << QStringList{};
+    QTest::newRow("a code after") << "Bob\x02" << "Bob\uFFFC" << QStringList{"02. Bright Red"};
+    QTest::newRow("codes around")
+        << "\x05" "Al\x0B" << "\uFFFC" "Al\uFFFC" << QStringList{"05. Bright Blue", "11. Red"};
+    QTest::newRow("a shared code said by its first row")
+        << "\x1A\x1A" << "\uFFFC\uFFFC" << QStringList{"10. Brown", "10. Brown"};
+  }
+  void assistiveToolsMeetEachCodeAsANamedObject() {
+    QFETCH(QString, name);
+    QFETCH(QString, read);
+    QFETCH(QStringList, labels);
+    box_->setText(QStringLiteral("\x01\x02\x03\x04"));  // more objects first than after
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box_);
+    QCOMPARE(accessible->childCount(), 4);
+    box_->setText(name);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    QCOMPARE(text->characterCount(), name.size());
+    QCOMPARE(text->text(0, text->characterCount()), read);
+    QCOMPARE(accessible->text(QAccessible::Value), name);
+    QCOMPARE(box_->text(), name);
+    QCOMPARE(accessible->childCount(), labels.size());
+    QVERIFY(accessible->child(static_cast<int>(labels.size())) == nullptr);
+    int offset = -1;
+    for (int index = 0; index < labels.size(); ++index) {
+      offset = static_cast<int>(read.indexOf(QChar(0xFFFC), offset + 1));
+      QAccessibleInterface* code = accessible->child(index);
+      QVERIFY(code != nullptr && code->isValid());
+      QCOMPARE(code->text(QAccessible::Name), labels[index]);
+      QCOMPARE(code->role(), QAccessible::Graphic);
+      QCOMPARE(code->parent(), accessible);
+      QCOMPARE(accessible->indexOfChild(code), index);
+      const QRect place = text->characterRect(offset);
+      QCOMPARE(code->rect(), place);
+      QVERIFY(!place.isEmpty() && accessible->rect().contains(place));
+      QCOMPARE(accessible->childAt(place.center().x(), place.center().y()), code);
+    }
+  }
+
   // Positions an input method hands over, in and past the text: the commit
   // and its replacement range, a range deleted, a selection named; then a
   // character typed where the caret was left.

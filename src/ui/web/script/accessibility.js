@@ -17,20 +17,17 @@ export function ScreenReaderText(input, status, rules) {
     status.replaceChildren(document.createTextNode(text));
   }
 
-  // When less of what was typed or pasted goes in than was offered and the
-  // box is at its limit, the name is full: told once the box's own rule has
-  // decided what went in.
+  // Whether typing or a paste stopped at the limit is the compiled rule's
+  // to say, once the box's own rule has decided what went in.
   input.addEventListener("beforeinput", (event) => {
     if (event.isComposing || !event.inputType.startsWith("insert")) return;
     const offered = event.data !== null ? event.data
                     : event.dataTransfer ? event.dataTransfer.getData("text/plain") : null;
     if (!offered) return;
-    const before = input.value.length;
-    const replaced = input.selectionEnd - input.selectionStart;
+    const before = input.value.length - input.selectionEnd + input.selectionStart;
     setTimeout(() => {
       const after = input.value;
-      if (after.length - before + replaced < offered.length && after.length + 1 >= input.maxLength)
-        tell(rules.nameFullStatus(after));
+      tell(rules.nameFullStatus(offered.length, Math.max(after.length - before, 0), after));
     }, 0);
   });
   // Firefox has Orca say a new description of the focused box at once: while

@@ -121,9 +121,11 @@ export function CompiledRules(module) {
     clickStatus: (control, chooser, before, after) =>
       textOut([chooser, before, after], ([c, b, a], out, capacity) =>
         module._ClickStatusText(control, c, chooser.length, b, before.length, a, after.length, out, capacity)),
-    // Told when typing or a paste stops at the limit.
-    nameFullStatus: (name) =>
-      textOut([name], ([n], out, capacity) => module._NameFullStatusText(n, name.length, out, capacity)),
+    // Told when typing or a paste stops at the limit (`offered` units
+    // offered, `wentIn` of them in, `name` left); "" when it did not.
+    nameFullStatus: (offered, wentIn, name) =>
+      textOut([name], ([n], out, capacity) =>
+        module._NameFullStatusText(offered, wentIn, n, name.length, out, capacity)),
     // The name a text set whole from outside leaves.
     nameSetFromOutside: (text) =>
       withTexts([text], nameUnits, ([t], out) => read(out, module._NameSetFromOutside(t, text.length, out))),
