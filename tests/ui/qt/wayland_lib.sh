@@ -1,12 +1,12 @@
 # Shared by the tests that run the Linux program on Wayland: a headless
-# sway of their own (the pixman renderer, no input devices), its clients
+# sway or weston of their own (the pixman renderer, no input devices), its clients
 # run as a user other than root, since sway refuses root (nobody, when the
 # test runs as root, as CI does), each run with its own HOME, runtime
 # folder and, when asked, session bus. Everything goes away on
 # stop_wayland.
 source "$(dirname "${BASH_SOURCE[0]}")/../desktop_lib.sh"
 
-wayland_work="" sway_pid="" bus_pid="" WAYLAND_SOCKET_NAME="" SWAY_SOCKET="" BUS_ADDRESS=""
+wayland_work="" sway_pid="" weston_pid="" bus_pid="" WAYLAND_SOCKET_NAME="" SWAY_SOCKET="" BUS_ADDRESS=""
 WAYLAND_APP_ID=kestrune-color-name-maker
 
 # The command prefix that runs a command as the compositor's user (plain
@@ -80,6 +80,43 @@ start_wayland() {
     sleep 0.05
   done
   fail "sway does not answer"
+}
+
+# Starts weston headless, a compositor that, like GNOME's, draws no frames
+# around Wayland windows, with an output of 1024x768, and sets what
+# on_wayland needs. With "--xwayland" it starts XWayland too (and frames
+# X windows itself): then sets XWAYLAND_DISPLAY.
+start_weston() {
+  wayland_work=$(mktemp -d -p "${TMPDIR:-/tmp}" kestrune-weston.XXXXXX)
+  chmod 755 "$wayland_work"
+  mkdir -p "$wayland_work/home" "$wayland_work/run" "$wayland_work/shots"
+  chmod 700 "$wayland_work/run"
+  [ "$(id -u)" != 0 ] || chown -R nobody: "$wayland_work"
+  WAYLAND_SOCKET_NAME=wayland-1
+  "${AS_WAYLAND_USER[@]}" env -u DISPLAY -u WAYLAND_DISPLAY HOME="$wayland_work/home" XDG_RUNTIME_DIR="$wayland_work/run" \
+    weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_SOCKET_NAME" --width=1024 --height=768 \
+    "$@" --debug >"$wayland_work/weston.log" 2>&1 &
+  weston_pid=$!
+  XWAYLAND_DISPLAY=""
+  for _ in $(seq 1 100); do
+    if [ "${1:-}" = --xwayland ]; then
+      XWAYLAND_DISPLAY=$(grep -o 'xserver listening on display :[0-9]*' "$wayland_work/weston.log" |
+        grep -o ':[0-9]*$') || true
+      [ -n "$XWAYLAND_DISPLAY" ] && return 0
+    elif [ -S "$wayland_work/run/$WAYLAND_SOCKET_NAME" ]; then
+      return 0
+    fi
+    kill -0 "$weston_pid" 2>/dev/null || fail "weston ended: $(tail -n 5 "$wayland_work/weston.log")"
+    sleep 0.05
+  done
+  fail "weston did not start${1:+ with $1}"
+}
+
+# The screen, as weston's screenshooter takes it, to FILE.
+weston_screenshot() {
+  rm -f "$wayland_work/shots/"*.png
+  (cd "$wayland_work/shots" && on_wayland weston-screenshooter) || fail "weston took no screenshot"
+  cp "$wayland_work/shots/"*.png "$1"
 }
 
 # The X display of sway's XWayland, once it is there.
@@ -158,7 +195,7 @@ read_window() {
 
 stop_wayland() {
   stop_program
-  for pid in "$bus_pid" "$sway_pid"; do
+  for pid in "$bus_pid" "$sway_pid" "$weston_pid"; do
     [ -n "$pid" ] || continue
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
