@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QWindow>
 
 #include "ui/contrast.h"
@@ -37,6 +38,8 @@ TitleBar::TitleBar(QWidget& window, const QString& title, int margin) : QWidget(
 }
 
 void TitleBar::ApplyColors(const ui::SystemPalette& system) {
+  high_contrast_ = system.high_contrast;
+  update();
   if (system.high_contrast) {
     setPalette(QPalette());  // all from the window
     return;
@@ -45,6 +48,14 @@ void TitleBar::ApplyColors(const ui::SystemPalette& system) {
   palette.setColor(QPalette::Window, ToQColor(system.face));
   palette.setColor(QPalette::WindowText, ToQColor(ui::LegibleTextOn(system.face, system.face_text)));
   setPalette(palette);
+}
+
+void TitleBar::paintEvent(QPaintEvent*) {
+  // The desktop's colour for edges between surfaces; under high contrast,
+  // the text's, which reads on the background.
+  const QColor edge = palette().color(high_contrast_ ? QPalette::WindowText : QPalette::Mid);
+  const int line = fontMetrics().lineWidth();
+  QPainter(this).fillRect(0, height() - line, width(), line, edge);
 }
 
 void TitleBar::mousePressEvent(QMouseEvent* event) {

@@ -33,6 +33,13 @@ class TitleBar final : public QWidget {
   // A press on the bar, not on its button, starts moving the window, as
   // the compositor moves it.
   void mousePressEvent(QMouseEvent* event) override;
+  // Its lower edge, a line of the font's stroke width, so that the bar
+  // stands apart from the client area even where both are of one colour
+  // (under high contrast).
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool high_contrast_ = false;
 };
 
 }  // namespace kestrune::qt

@@ -8,7 +8,7 @@ client area.
 CLIENT.png is the window's client area as it is drawn on X; X,Y,W,H a part
 of it that may differ (the name box's focus ring). The client area must be
 on the screen pixel for pixel but for that part, and above it a bar of one
-colour, as wide as it, with two marks on it: the title, from near its left
+colour, as wide as it, with a lower edge of another, and two marks on it: the title, from near its left
 edge, and the close button, in a square at its right end, and nothing
 between (no maximise, no minimise). The title must read at least 4.5 to 1
 on the bar. Prints the bar as "x y width height" (screen pixels), or fails
@@ -63,15 +63,24 @@ def main():
     width = client.width
     if client_top == 0:
         sys.exit("nothing above the client area: no title bar")
-    # The bar's colour is the one at its left edge; the bar goes up as far
-    # as that colour does there.
-    bar = screen.getpixel((left, client_top - 1))
-    top = client_top
+    # The bar's lower edge: lines of one colour across it.
+    def row(y):
+        return {screen.getpixel((left + x, y)) for x in range(width)}
+    edge = row(client_top - 1)
+    if len(edge) != 1:
+        sys.exit(f"no edge between the title bar and the client area at ({left}, {client_top - 1})")
+    bottom = client_top - 1
+    while bottom > 0 and row(bottom - 1) == edge:
+        bottom -= 1
+    # The bar's colour is the one at its left edge above that; the bar goes
+    # up as far as that colour does there.
+    bar = screen.getpixel((left, bottom - 1))
+    top = bottom
     while top > 0 and screen.getpixel((left, top - 1)) == bar:
         top -= 1
     height = client_top - top
     ink = [x for x in range(width)
-           if any(screen.getpixel((left + x, y)) != bar for y in range(top, client_top))]
+           if any(screen.getpixel((left + x, y)) != bar for y in range(top, bottom))]
     where = f"on the bar at ({left}, {top}), {width}x{height}"
     # The close button is the square at the bar's right end; the title
     # starts at its left and ends before its middle (it is not long).
@@ -86,7 +95,7 @@ def main():
         sys.exit(f"marks between the title and close {where}, from column {between[0]} (maximise, minimise?)")
     title = (title[0], title[-1])
     title_colours = {screen.getpixel((left + x, y)) for x in range(title[0], title[1] + 1)
-                     for y in range(top, client_top)}
+                     for y in range(top, bottom)}
     best = max(contrast(bar, colour) for colour in title_colours)
     if best < LEGIBLE:
         sys.exit(f"the title reads {best:.2f} to 1 {where}, less than {LEGIBLE}")
