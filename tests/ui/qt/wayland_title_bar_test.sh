@@ -34,8 +34,10 @@ stop_program
 stop_virtual_display
 
 # A session bus with the accessibility bus on it, for the assistive tool.
+# In a sanitizer build the program's leak check at exit is off: Qt 6.4's
+# Wayland plugin leaves its Wayland objects (as in qt.wayland_window).
 start_session_bus org.a11y.Bus
-wayland_client_command QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+wayland_client_command QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LSAN_OPTIONS=detect_leaks=0
 "${ON_WAYLAND[@]}" "$(for_wayland_user "$program")" >"$wayland_work/program.log" 2>&1 &
 PROGRAM_PID=$!
 
