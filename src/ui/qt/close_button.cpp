@@ -34,13 +34,18 @@ void CloseButton::paintEvent(QPaintEvent*) {
   if (lit) std::swap(background, cross);
   QPainter painter(this);
   if (lit) painter.fillRect(rect(), background);
+  // The cross at least as wide as the font's x-height, its two strokes
+  // squares of the font's stroke width stepping from corner to corner:
+  // whole pixels, as crisp as the title's strokes.
   const QFontMetrics metrics = fontMetrics();
-  const qreal half = metrics.xHeight() / 2.0;
-  const QPointF middle = QRectF(rect()).center();
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(cross, metrics.lineWidth(), Qt::SolidLine, Qt::RoundCap));
-  painter.drawLine(middle + QPointF(-half, -half), middle + QPointF(half, half));
-  painter.drawLine(middle + QPointF(-half, half), middle + QPointF(half, -half));
+  const int stroke = metrics.lineWidth();
+  const int half = (metrics.xHeight() + 1) / 2;  // rounded up
+  const int left = (width() - stroke) / 2;
+  const int top = (height() - stroke) / 2;
+  for (int step = -half; step <= half; ++step) {
+    painter.fillRect(left + step, top + step, stroke, stroke, cross);
+    painter.fillRect(left + step, top - step, stroke, stroke, cross);
+  }
 }
 
 }  // namespace kestrune::qt

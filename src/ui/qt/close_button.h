@@ -10,8 +10,8 @@ namespace kestrune::qt {
 
 class CloseButton final : public QAbstractButton {
  public:
-  // A square button `side` pixels wide; the cross within it as wide as the
-  // font's x-height, so that it matches the title beside it.
+  // A square button `side` pixels wide; the cross within it about as wide
+  // as the font's x-height, so that it matches the title beside it.
   CloseButton(int side, QWidget* parent);
 
   QSize sizeHint() const override;
