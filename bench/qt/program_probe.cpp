@@ -9,11 +9,11 @@
 #include "ui/qt/platform_choice.h"
 
 int main(int argc, char* argv[]) {
-  kestrune::qt::ChoosePlatform(argc, argv);
+  const kestrune::qt::TitleBarBy title_bar_on_wayland = kestrune::qt::ChoosePlatform(argc, argv);
   kestrune::qt::ReportingApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral("kestrune-color-name-maker"));
   kestrune::qt::Clipboard clipboard;
-  kestrune::qt::MainWindow window(clipboard);
+  kestrune::qt::MainWindow window(clipboard, kestrune::qt::TitleBarOnThisPlatform(title_bar_on_wayland));
   window.show();
   application.ReportFailuresOver(window);
   kestrune::bench::FirstPaintProbe probe(window);

@@ -9,12 +9,12 @@
 int main(int argc, char* argv[]) {
   // --help and --version are answered on the terminal, before Qt looks for a display.
   if (const std::optional<int> status = kestrune::qt::AnswerInformationOption(argc, argv)) return *status;
-  kestrune::qt::ChoosePlatform(argc, argv);
+  const kestrune::qt::TitleBarBy title_bar_on_wayland = kestrune::qt::ChoosePlatform(argc, argv);
   kestrune::qt::ReportingApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral("kestrune-color-name-maker"));
   try {
     kestrune::qt::Clipboard clipboard;
-    kestrune::qt::MainWindow window(clipboard);
+    kestrune::qt::MainWindow window(clipboard, kestrune::qt::TitleBarOnThisPlatform(title_bar_on_wayland));
     window.show();
     // Once the window stands, a failure is told over it and the program
     // goes on; only one before it ends the start.

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -42,9 +43,18 @@ QRect GeometryOf(const ui::ControlDescription& c) {
   return {place.left, place.top, place.width, place.height};
 }
 
+// The margin the description leaves between the client area's left edge
+// and its controls.
+int LeftMargin(const ui::FormDescription& form) {
+  int margin = form.client_width;
+  for (const auto& c : form.controls)
+    if (!c.parent) margin = std::min(margin, c.twips.left);
+  return Pixels(margin);
+}
+
 }  // namespace
 
-MainWindow::MainWindow(kestrune::Clipboard& clipboard, QWidget* parent)
+MainWindow::MainWindow(kestrune::Clipboard& clipboard, TitleBarBy title_bar, QWidget* parent)
     : QWidget(parent), clipboard_(clipboard) {
   PresentAsWindow(*this);
   const auto& form = ui::MainForm();
@@ -55,12 +65,19 @@ MainWindow::MainWindow(kestrune::Clipboard& clipboard, QWidget* parent)
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(Pixels(form.client_width), Pixels(form.client_height));
+  if (title_bar == TitleBarBy::Window) {
+    // The title aligned with the controls below it.
+    title_bar_ = new TitleBar(*this, windowTitle(), LeftMargin(form));
+    client_top_ = title_bar_->height();
+    setFixedSize(width(), client_top_ + height());
+  }
 
   // Each control gets its font and colours as it is made, before its
   // content, so that the read-me text is laid out once.
   theme_ = new DesktopTheme(this);
   const ui::SystemPalette system = SystemColors();
   setPalette(WindowPalette(system, QGuiApplication::palette()));
+  if (title_bar_ != nullptr) title_bar_->ApplyColors(system);
   for (const auto& c : form.controls) Create(c, system);
   // A widget raised goes over all its siblings: raising the bottom one first
   // stacks them as described.
@@ -89,7 +106,8 @@ QWidget* MainWindow::Create(const ui::ControlDescription& c, const ui::SystemPal
   QWidget* parent = c.parent ? Create(ui::Describe(*c.parent), system) : this;
   QWidget* widget = NewControl(c, parent);
   widget->setObjectName(QString::fromLatin1(c.name.data(), static_cast<qsizetype>(c.name.size())));
-  widget->setGeometry(GeometryOf(c));
+  // The window's own controls start below its own title bar, if it has one.
+  widget->setGeometry(GeometryOf(c).translated(0, c.parent ? 0 : client_top_));
   widget->setEnabled(c.enabled);
   widget->setFocusPolicy(ui::TakesFocus(c) ? Qt::StrongFocus : Qt::NoFocus);
   DescribeToScreenReaders(*widget, c);
@@ -112,6 +130,7 @@ void MainWindow::ApplyFontAndColors(QWidget& widget, const ui::ControlDescriptio
 void MainWindow::ApplyFontsAndColors() {
   const ui::SystemPalette system = SystemColors();
   setPalette(WindowPalette(system, QGuiApplication::palette()));
+  if (title_bar_ != nullptr) title_bar_->ApplyColors(system);
   for (const auto& c : ui::MainForm().controls) ApplyFontAndColors(*Control(c.id), c, system);
 }
 

@@ -8,6 +8,7 @@
 #include "core/name_controls.h"
 #include "ui/control_colors.h"
 #include "ui/form_description.h"
+#include "ui/qt/title_bar.h"
 
 class QComboBox;
 class QLineEdit;
@@ -21,8 +22,10 @@ class MainWindow final : public QWidget {
 
  public:
   // Creates the window and all its controls, hidden. Add and Copy Name use
-  // `clipboard`, which must outlive the window.
-  explicit MainWindow(kestrune::Clipboard& clipboard, QWidget* parent = nullptr);
+  // `clipboard`, which must outlive the window. A window that draws its own
+  // title bar has it above its described client area, which is unchanged.
+  explicit MainWindow(kestrune::Clipboard& clipboard, TitleBarBy title_bar = TitleBarBy::Desktop,
+                      QWidget* parent = nullptr);
 
   QWidget* Control(ui::ControlId id) const { return controls_[static_cast<std::size_t>(id)]; }
 
@@ -50,6 +53,8 @@ class MainWindow final : public QWidget {
   QLineEdit* name_box_ = nullptr;
   QComboBox* chooser_ = nullptr;
   DesktopTheme* theme_ = nullptr;  // owned by the window
+  TitleBar* title_bar_ = nullptr;  // the window's own, if it draws one; owned by it
+  int client_top_ = 0;             // where the described client area starts
   bool painted_ = false;           // set once the first paint has come
 };
 

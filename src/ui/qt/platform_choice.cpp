@@ -2,6 +2,7 @@
 
 #include <wayland-client.h>
 
+#include <QGuiApplication>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +34,9 @@ struct DestroyRegistry {
   void operator()(wl_registry* registry) const { wl_registry_destroy(registry); }
 };
 
+// What turns Qt's own Wayland frame off.
+constexpr char kNoQtFrame[] = "QT_WAYLAND_DISABLE_WINDOWDECORATION";
+
 // The interface through which a compositor offers server-side frames.
 constexpr char kDecorationManager[] = "zxdg_decoration_manager_v1";
 
@@ -50,6 +54,11 @@ std::optional<std::string> PlatformsFor(const DisplaySession& session) {
   return "xcb;wayland";
 }
 
+TitleBarBy WaylandTitleBar(const DisplaySession& session) {
+  return session.wayland && !session.compositor_frames && !session.user_set_frame ? TitleBarBy::Window
+                                                                                  : TitleBarBy::Desktop;
+}
+
 bool WaylandCompositorDrawsFrames() {
   // One look at the compositor's globals: a connection and one round trip.
   const std::unique_ptr<wl_display, Disconnect> display(wl_display_connect(nullptr));
@@ -62,15 +71,26 @@ bool WaylandCompositorDrawsFrames() {
   return offered;
 }
 
-void ChoosePlatform(int argc, char* argv[]) {
+TitleBarBy ChoosePlatform(int argc, char* argv[]) {
   DisplaySession session;
   session.user_chose = Set("QT_QPA_PLATFORM") || PlatformArgument(argc, argv);
   session.wayland = Set("WAYLAND_DISPLAY");
   session.x = Set("DISPLAY");
-  // Asked only when the answer matters.
-  if (!session.user_chose && session.wayland && session.x) session.compositor_frames = WaylandCompositorDrawsFrames();
+  session.user_set_frame = std::getenv(kNoQtFrame) != nullptr;
+  // Asked only when the answer matters: on X alone, never.
+  if (session.wayland && (!session.user_set_frame || (!session.user_chose && session.x)))
+    session.compositor_frames = WaylandCompositorDrawsFrames();
   if (const std::optional<std::string> platforms = PlatformsFor(session))
     setenv("QT_QPA_PLATFORM", platforms->c_str(), 1);
+  const TitleBarBy title_bar = WaylandTitleBar(session);
+  // Qt reads it once, as its Wayland plugin starts; it does not touch X.
+  if (title_bar == TitleBarBy::Window) setenv(kNoQtFrame, "1", 1);
+  return title_bar;
+}
+
+TitleBarBy TitleBarOnThisPlatform(TitleBarBy on_wayland) {
+  const bool on_wayland_now = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+  return on_wayland_now ? on_wayland : TitleBarBy::Desktop;
 }
 
 }  // namespace kestrune::qt

@@ -41,6 +41,7 @@
 #include "ui/qt/legend.h"
 #include "ui/qt/name_controls.h"
 #include "ui/qt/text.h"
+#include "ui/qt/title_bar.h"
 #include "ui/readme_text.h"
 #include "ui/shell_rules.h"
 
@@ -611,6 +612,86 @@ class MainWindowTest : public QObject {
                                                          .arg(part.what, text.name(), background.name())
                                                          .arg(contrast)));
     }
+  }
+
+  // Where the window draws its own title bar (natively on a Wayland
+  // compositor that draws no frames): the bar on top, as wide as the
+  // window and taller than a line of its text, with the title and one
+  // button, Close, which takes no focus; the described client area below
+  // it, unchanged; Close closes the window.
+  void ownTitleBarHoldsTitleAndCloseAboveTheClientArea() {
+    MainWindow framed(clipboard_, TitleBarBy::Window);
+    framed.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&framed));
+    auto* bar = framed.findChild<TitleBar*>();
+    QVERIFY(bar != nullptr);
+    const int top = bar->height();
+    QVERIFY(top > bar->fontMetrics().height());
+    QCOMPARE(bar->geometry(), QRect(0, 0, 465, top));
+    QCOMPARE(framed.minimumSize(), QSize(465, 278 + top));
+    QCOMPARE(framed.maximumSize(), QSize(465, 278 + top));
+    for (const auto& c : ui::MainForm().controls) {
+      const QRect plain = Get(c.id)->geometry();
+      QCOMPARE(framed.Control(c.id)->geometry(), c.parent ? plain : plain.translated(0, top));
+    }
+    // Pixel for pixel but for the focus, which is in one window only.
+    const QImage own = Grab(&framed, QRect(0, top, 465, 278));
+    const QImage plain = Grab(window_.get(), QRect(0, 0, 465, 278));
+    const qreal ratio = own.devicePixelRatio();
+    QWidget* name_box = Get(ControlId::NameBox);
+    const QRect ring =
+        QRect(name_box->mapTo(window_.get(), QPoint(0, 0)), name_box->size()).adjusted(-2, -2, 2, 2);
+    QCOMPARE(own.size(), plain.size());
+    for (int y = 0; y < own.height(); ++y)
+      for (int x = 0; x < own.width(); ++x)
+        if (!ring.contains(QPoint(x, y) / ratio) && own.pixelColor(x, y) != plain.pixelColor(x, y))
+          QFAIL(qPrintable(QStringLiteral("client pixel %1,%2 differs under the title bar").arg(x).arg(y)));
+
+    const QList<QAbstractButton*> buttons = bar->findChildren<QAbstractButton*>();
+    QCOMPARE(buttons.size(), 1);
+    QAbstractButton* close = buttons.front();
+    QCOMPARE(close->accessibleName(), QStringLiteral("Close"));
+    QCOMPARE(close->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(close->geometry(), QRect(465 - top, 0, top, top));
+    const QList<QLabel*> labels = bar->findChildren<QLabel*>();
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.front()->text(), framed.windowTitle());
+    QTest::mouseClick(close, Qt::LeftButton);
+    QTRY_VERIFY(!framed.isVisible());
+  }
+
+  // The bar in the desktop's colours, as every other window's, its title
+  // legible on them; under high contrast, at least 7 to 1.
+  void ownTitleBarFollowsTheDesktopAndHighContrast_data() {
+    QTest::addColumn<QPalette>("desktop");
+    QTest::addColumn<QByteArray>("theme");
+    QTest::newRow("Qt's own light palette") << QGuiApplication::palette() << QByteArray();
+    QTest::newRow("dark desktop") << DarkPalette() << QByteArray();
+    QTest::newRow("high contrast") << QGuiApplication::palette() << QByteArray("HighContrast");
+    QTest::newRow("high-contrast desktop")
+        << HighContrastDesktopPalette() << QByteArray("HighContrastInverse");
+  }
+
+  void ownTitleBarFollowsTheDesktopAndHighContrast() {
+    QFETCH(QPalette, desktop);
+    QFETCH(QByteArray, theme);
+    MainWindow framed(clipboard_, TitleBarBy::Window);
+    framed.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&framed));
+    const ThemeForTest high_contrast;
+    if (!theme.isEmpty()) high_contrast.Set(theme.constData());
+    const DesktopPaletteForTest palette(desktop, &framed);
+    auto* bar = framed.findChild<TitleBar*>();
+    QVERIFY(bar != nullptr);
+    const QImage shown = Grab(bar, QRect(0, 0, bar->width() / 2, bar->height()));
+    const QColor background = MostCommonColorIn(shown);
+    const QColor text = TextColorIn(shown, background);
+    if (theme.isEmpty()) QCOMPARE(background, desktop.color(QPalette::Window));
+    const double contrast = ui::ContrastRatio(ToRgb(text), ToRgb(background));
+    const double least = theme.isEmpty() ? ui::kLegibleContrast : kHighContrast;
+    QVERIFY2(contrast >= least, qPrintable(QStringLiteral("the title, %1 on %2, reads %3 to 1")
+                                               .arg(text.name(), background.name())
+                                               .arg(contrast)));
   }
 
   void defaultFontFollowsTheDesktop() {

@@ -1,4 +1,5 @@
-// Which platforms the Linux program gives Qt for each kind of session.
+// Which platforms the Linux program gives Qt for each kind of session, and
+// who draws the window's title bar should it open on Wayland.
 #include "ui/qt/platform_choice.h"
 
 #include <QTest>
@@ -33,6 +34,30 @@ class PlatformChoiceTest : public QObject {
     const std::optional<std::string> chosen = PlatformsFor({user_chose, wayland, x, compositor_frames});
     QCOMPARE(chosen.has_value(), !platforms.isNull());
     if (chosen) QCOMPARE(QString::fromStdString(*chosen), platforms);
+  }
+
+  void titleBarOnWayland_data() {
+    QTest::addColumn<bool>("wayland");
+    QTest::addColumn<bool>("compositor_frames");
+    QTest::addColumn<bool>("user_set_frame");
+    QTest::addColumn<bool>("window_draws_it");
+    QTest::newRow("no frames from the compositor (GNOME, weston)") << true << false << false << true;
+    QTest::newRow("framed by the compositor (KDE, sway)") << true << true << false << false;
+    QTest::newRow("no frames, the user said whether Qt draws one") << true << false << true << false;
+    QTest::newRow("framed, and the user said too") << true << true << true << false;
+    QTest::newRow("no Wayland display") << false << false << false << false;
+  }
+
+  void titleBarOnWayland() {
+    QFETCH(bool, wayland);
+    QFETCH(bool, compositor_frames);
+    QFETCH(bool, user_set_frame);
+    QFETCH(bool, window_draws_it);
+    DisplaySession session;
+    session.wayland = wayland;
+    session.compositor_frames = compositor_frames;
+    session.user_set_frame = user_set_frame;
+    QCOMPARE(WaylandTitleBar(session) == TitleBarBy::Window, window_draws_it);
   }
 };
 

@@ -1,12 +1,12 @@
 # Shared by the tests that run the Linux program on Wayland: a headless
-# sway of their own (the pixman renderer, no input devices), its clients
+# sway or weston of their own (the pixman renderer, no input devices), its clients
 # run as a user other than root, since sway refuses root (nobody, when the
 # test runs as root, as CI does), each run with its own HOME, runtime
 # folder and, when asked, session bus. Everything goes away on
 # stop_wayland.
 source "$(dirname "${BASH_SOURCE[0]}")/../desktop_lib.sh"
 
-wayland_work="" sway_pid="" bus_pid="" WAYLAND_SOCKET_NAME="" SWAY_SOCKET="" BUS_ADDRESS=""
+wayland_work="" sway_pid="" weston_pid="" bus_pid="" WAYLAND_SOCKET_NAME="" SWAY_SOCKET="" BUS_ADDRESS=""
 WAYLAND_APP_ID=kestrune-color-name-maker
 
 # The command prefix that runs a command as the compositor's user (plain
@@ -80,6 +80,65 @@ start_wayland() {
     sleep 0.05
   done
   fail "sway does not answer"
+}
+
+# Starts weston headless, a compositor that, like GNOME's, draws no frames
+# around Wayland windows, with an output of 1024x768, and sets what
+# on_wayland needs. With "--xwayland" it starts XWayland too (and frames
+# X windows itself): then sets XWAYLAND_DISPLAY. With "--on-x" it runs
+# instead in a window of 1000x700 at the top left of the X display DISPLAY
+# names (which XTest input reaches, unlike the headless one); its clients
+# still see no X display.
+start_weston() {
+  local backend=(--backend=headless-backend.so --width=1024 --height=768) x_display=()
+  if [ "${1:-}" = --on-x ]; then
+    backend=(--backend=x11-backend.so --width=1000 --height=700) x_display=(DISPLAY="$DISPLAY")
+    shift
+  fi
+  wayland_work=$(mktemp -d -p "${TMPDIR:-/tmp}" kestrune-weston.XXXXXX)
+  chmod 755 "$wayland_work"
+  mkdir -p "$wayland_work/home" "$wayland_work/run" "$wayland_work/shots"
+  chmod 700 "$wayland_work/run"
+  [ "$(id -u)" != 0 ] || chown -R nobody: "$wayland_work"
+  WAYLAND_SOCKET_NAME=wayland-1
+  # weston's XWayland takes the first X display number whose abstract
+  # socket is free, and gives up when the socket file of that number is
+  # there all the same (one left behind by an X server that was killed, or
+  # one of the X servers that other tests start at the same moment): then
+  # it is started again, a few times, once the other may have gone.
+  for _ in $(seq 1 20); do
+    "${AS_WAYLAND_USER[@]}" env -u DISPLAY -u WAYLAND_DISPLAY HOME="$wayland_work/home" \
+      XDG_RUNTIME_DIR="$wayland_work/run" "${x_display[@]}" weston "${backend[@]}" --use-pixman \
+      --socket="$WAYLAND_SOCKET_NAME" "$@" --debug >"$wayland_work/weston.log" 2>&1 &
+    weston_pid=$!
+    XWAYLAND_DISPLAY=""
+    for _ in $(seq 1 100); do
+      if [ "${1:-}" = --xwayland ]; then
+        XWAYLAND_DISPLAY=$(grep -o 'xserver listening on display :[0-9]*' "$wayland_work/weston.log" |
+          grep -o ':[0-9]*$') || true
+        [ -n "$XWAYLAND_DISPLAY" ] && return 0
+      elif [ -S "$wayland_work/run/$WAYLAND_SOCKET_NAME" ]; then
+        return 0
+      fi
+      kill -0 "$weston_pid" 2>/dev/null || break
+      sleep 0.05
+    done
+    kill -0 "$weston_pid" 2>/dev/null && fail "weston did not start${1:+ with $1}"
+    wait "$weston_pid" 2>/dev/null || true
+    weston_pid=""
+    grep -q 'failed to bind to /tmp/.X11-unix/X' "$wayland_work/weston.log" ||
+      fail "weston ended: $(tail -n 5 "$wayland_work/weston.log")"
+    echo "weston's XWayland found its X display's socket file taken; starting weston again" >&2
+    sleep 0.2
+  done
+  fail "weston found no free X display for XWayland: $(tail -n 5 "$wayland_work/weston.log")"
+}
+
+# The screen, as weston's screenshooter takes it, to FILE.
+weston_screenshot() {
+  rm -f "$wayland_work/shots/"*.png
+  (cd "$wayland_work/shots" && on_wayland weston-screenshooter) || fail "weston took no screenshot"
+  cp "$wayland_work/shots/"*.png "$1"
 }
 
 # The X display of sway's XWayland, once it is there.
@@ -158,12 +217,14 @@ read_window() {
 
 stop_wayland() {
   stop_program
-  for pid in "$bus_pid" "$sway_pid"; do
+  for pid in "$bus_pid" "$sway_pid" "$weston_pid"; do
     [ -n "$pid" ] || continue
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
+  bus_pid="" sway_pid="" weston_pid="" BUS_ADDRESS=""
   [ -z "$wayland_work" ] || rm -rf "$wayland_work"
+  wayland_work=""
 }
 
 # The screen, taken by grim, to FILE (PNG), readable by the test.

@@ -13,48 +13,16 @@ program=$1
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/wayland_lib.sh"
 
-weston_pid=""
-stop_all() {
-  stop_program
-  if [ -n "$weston_pid" ]; then
-    kill "$weston_pid" 2>/dev/null || true
-    wait "$weston_pid" 2>/dev/null || true
-  fi
-  stop_wayland
-}
-CLEANUP_COMMANDS+=(stop_all)
+CLEANUP_COMMANDS+=(stop_wayland)
 trap 'exit 143' TERM
-
-wayland_work=$(mktemp -d -p "${TMPDIR:-/tmp}" kestrune-weston.XXXXXX)
-chmod 755 "$wayland_work"
-mkdir -p "$wayland_work/home" "$wayland_work/run" "$wayland_work/shots"
-chmod 700 "$wayland_work/run"
-[ "$(id -u)" != 0 ] || chown -R nobody: "$wayland_work"
-WAYLAND_SOCKET_NAME=wayland-1
-"${AS_WAYLAND_USER[@]}" env -u DISPLAY -u WAYLAND_DISPLAY HOME="$wayland_work/home" XDG_RUNTIME_DIR="$wayland_work/run" \
-  weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_SOCKET_NAME" --width=1024 --height=768 \
-  --xwayland --debug >"$wayland_work/weston.log" 2>&1 &
-weston_pid=$!
-x11=""
-for _ in $(seq 1 100); do
-  x11=$(grep -o 'xserver listening on display :[0-9]*' "$wayland_work/weston.log" | grep -o ':[0-9]*$') || true
-  [ -n "$x11" ] && break
-  kill -0 "$weston_pid" 2>/dev/null || fail "weston ended: $(tail -n 5 "$wayland_work/weston.log")"
-  sleep 0.05
-done
-[ -n "$x11" ] || fail "weston started no XWayland"
+start_weston --xwayland
+x11=$XWAYLAND_DISPLAY
 
 program=$(for_wayland_user "$program")
 
 # Runs an X client as the compositor's user (XWayland lets only it in).
 on_x() { on_wayland DISPLAY="$x11" "$@"; }
 
-# The screen, as weston's screenshooter takes it, to FILE.
-weston_screenshot() {
-  rm -f "$wayland_work/shots/"*.png
-  (cd "$wayland_work/shots" && on_wayland weston-screenshooter) || fail "weston took no screenshot"
-  cp "$wayland_work/shots/"*.png "$1"
-}
 # How many pixels of the screen have the window's grey: the window is on it.
 window_grey_pixels() {
   weston_screenshot "$wayland_work/screen.png"
@@ -95,7 +63,7 @@ weston_screenshot "$wayland_work/xwayland.png"
 stop_program
 
 # No XWayland, then a DISPLAY that names none: natively on Wayland, with
-# Qt's own frame, rather than not at all.
+# its own title bar (qt.wayland_title_bar), rather than not at all.
 for display in none :9999; do
   if [ "$display" = none ]; then wayland_client_command; else wayland_client_command DISPLAY="$display"; fi
   "${ON_WAYLAND[@]}" "$program" >"$wayland_work/program.log" 2>&1 &
