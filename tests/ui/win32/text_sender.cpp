@@ -1,6 +1,6 @@
 // Another program writing into the program's window: it sends WM_SETTEXT of
 // UNITS letters "x" to the name box (or, with "readme", to the read-me box)
-// of the window titled as the program's, and prints the send's outcome and
+// of the program's main window, and prints the send's outcome and
 // what the name box holds afterwards:
 //   sent UNITS: answered RESULT | unanswered ERROR
 //   name: TEXT (as UTF-16 units in hexadecimal)
@@ -35,7 +35,7 @@ BOOL CALLBACK FindBox(HWND window, LPARAM found) {
 
 int wmain(int argc, wchar_t** argv) {
   if (argc < 2) return 2;
-  const HWND main = FindWindowW(nullptr, L"Kestrune [~] Color Name Maker");
+  const HWND main = FindWindowW(L"KestruneColorNameMaker", nullptr);
   if (main == nullptr) {
     std::printf("no window\n");
     return 1;
