@@ -404,9 +404,20 @@ bool MainWindow::PreTranslateMessage(MSG& message) {
   return IsDialogMessageW(window_, &message) != FALSE;
 }
 
+// GetMessage fails when a message sent from another program cannot be
+// handed to the window: Wine copies the message's data (a WM_SETTEXT's
+// text) onto this thread's stack, and a text larger than the stack fails
+// there, before any window procedure. Such a message is answered as
+// refused and the loop goes on with the name untouched; any other failure
+// ends the loop.
 int RunMessageLoop(MainWindow& window) {
   MSG message{};
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+  for (BOOL got; (got = GetMessageW(&message, nullptr, 0, 0)) != 0;) {
+    if (got < 0) {
+      if (!InSendMessage()) return 1;
+      ReplyMessage(FALSE);
+      continue;
+    }
     if (window.PreTranslateMessage(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);

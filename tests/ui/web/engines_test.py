@@ -1,9 +1,10 @@
 """The page in each engine it is tested in (KESTRUNE_WEB_ENGINE: chromium,
 firefox or webkit), as a user drives it: the name made and copied to the
 clipboard to the byte, the limit and the rules for pasted text, Undo and
-Redo, Tab both ways, one column on a screen 320 CSS pixels wide, the legend
-pixel for pixel at device pixel ratio 2, no console error, and axe-core
-finding nothing to fault. The Chromium-only tests go further in Chromium."""
+Redo, Tab both ways, a colour code drawn as a mark, one column on a screen
+320 CSS pixels wide, the legend pixel for pixel at device pixel ratio 2, no
+console error, and axe-core finding nothing to fault. The Chromium-only
+tests go further in Chromium."""
 import os
 import time
 import unittest
@@ -142,6 +143,36 @@ class EngineTest(unittest.TestCase):
         ink = [sum(1 for p in row[2:-2] if sum(p) < 500) for row in rows[1:-1]]
         repeats = {lag: sum(a * b for a, b in zip(ink, ink[lag:])) for lag in range(9, 17)}
         self.assertEqual(max(repeats, key=repeats.get), 12, repeats)
+
+    def test_a_colour_code_added_shows_as_a_mark_after_the_letters(self):
+        # The engine draws a control character as a visible mark: after
+        # "Bob" and its letters unmoved, a mark nearly as tall as a letter.
+        b = self.b
+
+        def ink():
+            """The name box's pixels inside its border that stand out from its background."""
+            b.js("document.activeElement.blur()")  # no caret in the picture
+            width, height, rows = b.screenshot("Text1")
+            background = rows[height // 2][width - 6]
+            return {(x, y) for y in range(1, height - 1) for x in range(1, width - 1)
+                    if sum(abs(c - d) for c, d in zip(rows[y][x], background)) >= 96}
+
+        def rows_spanned(points):
+            return max(y for _, y in points) - min(y for _, y in points) + 1
+
+        b.type("Bob")
+        letters = ink()
+        b.set_chooser("02. Bright Red")
+        b.click("Command1")
+        self.assertEqual(b.name(), "Bob\u0002")
+        marked = ink()
+        self.assertTrue(letters, "no letters drawn")
+        letters_end = max(x for x, _ in letters)
+        self.assertEqual({p for p in marked if p[0] <= letters_end}, letters, "the letters changed")
+        mark = {p for p in marked if p[0] > letters_end}
+        self.assertGreaterEqual(len({x for x, _ in mark}), 3, "no mark after the letters")
+        self.assertGreaterEqual(5 * rows_spanned(mark), 3 * rows_spanned(letters),
+                                "the mark is not as tall as a letter")
 
     def test_axe_finds_no_violations(self):
         b = self.b
