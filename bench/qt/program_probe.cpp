@@ -12,10 +12,11 @@ int main(int argc, char* argv[]) {
   const kestrune::qt::TitleBarBy title_bar_on_wayland = kestrune::qt::ChoosePlatform(argc, argv);
   kestrune::qt::ReportingApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral("kestrune-color-name-maker"));
+  const kestrune::qt::TitleBarBy title_bar = kestrune::qt::TitleBarOnThisPlatform(title_bar_on_wayland);
   kestrune::qt::Clipboard clipboard;
-  kestrune::qt::MainWindow window(clipboard, kestrune::qt::TitleBarOnThisPlatform(title_bar_on_wayland));
+  kestrune::qt::MainWindow window(clipboard, title_bar);
   window.show();
-  application.ReportFailuresOver(window);
+  application.ReportFailuresOver(window, title_bar);
   kestrune::bench::FirstPaintProbe probe(window);
   return QApplication::exec();
 }

@@ -12,16 +12,17 @@ int main(int argc, char* argv[]) {
   const kestrune::qt::TitleBarBy title_bar_on_wayland = kestrune::qt::ChoosePlatform(argc, argv);
   kestrune::qt::ReportingApplication application(argc, argv);
   QGuiApplication::setDesktopFileName(QStringLiteral("kestrune-color-name-maker"));
+  const kestrune::qt::TitleBarBy title_bar = kestrune::qt::TitleBarOnThisPlatform(title_bar_on_wayland);
   try {
     kestrune::qt::Clipboard clipboard;
-    kestrune::qt::MainWindow window(clipboard, kestrune::qt::TitleBarOnThisPlatform(title_bar_on_wayland));
+    kestrune::qt::MainWindow window(clipboard, title_bar);
     window.show();
     // Once the window stands, a failure is told over it and the program
     // goes on; only one before it ends the start.
-    application.ReportFailuresOver(window);
+    application.ReportFailuresOver(window, title_bar);
     return QApplication::exec();
   } catch (const std::exception& error) {
-    kestrune::qt::ReportError(nullptr, error, kestrune::ui::kAfterFailedStart);
+    kestrune::qt::ReportError(nullptr, error, kestrune::ui::kAfterFailedStart, title_bar);
     return 1;
   }
 }

@@ -167,7 +167,9 @@ void MainWindow::RunClick(ui::ClickAction action) {
         ui::RunClickAction(action, {chooser, name_box, clipboard_});
         status = ui::StatusAfterClick(action, chooser_text, before, name_box.ReadName());
       },
-      [this](const std::string& text) { ShowError(this, text); });
+      [this](const std::string& text) {
+        ShowError(this, text, title_bar_ != nullptr ? TitleBarBy::Window : TitleBarBy::Desktop);
+      });
   TellStatus(*this, ToQString(status));
 }
 

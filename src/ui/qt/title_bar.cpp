@@ -24,6 +24,7 @@ TitleBar::TitleBar(QWidget& window, const QString& title, int margin) : QWidget(
   const QFontMetrics metrics = fontMetrics();
   const int height = metrics.height() + metrics.xHeight();
   setFixedSize(window.width(), height);
+  window.installEventFilter(this);
   setAutoFillBackground(true);
 
   auto* label = new QLabel(title, this);
@@ -48,6 +49,11 @@ void TitleBar::ApplyColors(const ui::SystemPalette& system) {
   palette.setColor(QPalette::Window, ToQColor(system.face));
   palette.setColor(QPalette::WindowText, ToQColor(ui::LegibleTextOn(system.face, system.face_text)));
   setPalette(palette);
+}
+
+bool TitleBar::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize && watched == parentWidget()) setFixedWidth(parentWidget()->width());
+  return QWidget::eventFilter(watched, event);
 }
 
 void TitleBar::paintEvent(QPaintEvent*) {

@@ -72,7 +72,7 @@ class ErrorReportTest : public QObject {
     MainWindow window(clipboard);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    static_cast<ReportingApplication*>(qApp)->ReportFailuresOver(window);
+    static_cast<ReportingApplication*>(qApp)->ReportFailuresOver(window, TitleBarBy::Desktop);
     auto* name_box = qobject_cast<QLineEdit*>(window.Control(ControlId::NameBox));
     name_box->setFocus();
     QTest::keyClicks(name_box, QStringLiteral("Bob"));

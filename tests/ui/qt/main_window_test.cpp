@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -199,24 +200,62 @@ class DesktopPaletteForTest {
   QWidget* window_;
 };
 
-// Closes the next message box to appear, keeping what it said.
+// Closes the next message box to appear, keeping what it said and how it
+// is made; one with a title bar of its own is closed with the bar's close
+// button, as a user would.
 struct MessageBoxCatcher {
+  struct Bar {
+    QRect geometry;      // in the box
+    QStringList labels;  // the texts shown
+    QStringList buttons;
+  };
   QString title;
   QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QStringList buttons;     // the box's own
+  std::optional<Bar> bar;  // its own title bar, if it has one
+  int box_width = 0;
+  int content_top = 0;        // the box's top contents margin
+  int content_starts_at = 0;  // the top of its own content, its highest child
+  bool closed_with_the_bar = false;
+  QMessageBox::StandardButton answer = QMessageBox::NoButton;  // as closed with the bar
   bool seen = false;
 
   void Arm() {
     auto* timer = new QTimer(qApp);
     QObject::connect(timer, &QTimer::timeout, timer, [this, timer] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr) return;
+      if (box == nullptr || !box->isVisible()) return;
       seen = true;
+      timer->deleteLater();
       title = box->windowTitle();
       text = box->text();
       icon = box->icon();
-      box->done(QMessageBox::Ok);
-      timer->deleteLater();
+      for (QAbstractButton* button : box->buttons()) buttons << button->text().remove(QLatin1Char('&'));
+      box_width = box->width();
+      content_top = box->contentsMargins().top();
+      auto* own = box->findChild<TitleBar*>(QString(), Qt::FindDirectChildrenOnly);
+      content_starts_at = box->height();
+      for (QWidget* child : box->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (child != own && child->isVisible()) content_starts_at = std::min(content_starts_at, child->y());
+      if (own == nullptr) {
+        box->done(QMessageBox::Ok);
+        return;
+      }
+      Bar seen_bar{own->geometry(), {}, {}};
+      for (QLabel* label : own->findChildren<QLabel*>())
+        if (label->isVisible()) seen_bar.labels << label->text();
+      const QList<QAbstractButton*> close = own->findChildren<QAbstractButton*>();
+      for (QAbstractButton* button : close) seen_bar.buttons << button->accessibleName();
+      bar = seen_bar;
+      if (close.size() != 1) {
+        box->done(QMessageBox::Ok);
+        return;
+      }
+      QTest::mouseClick(close.front(), Qt::LeftButton);
+      closed_with_the_bar = !box->isVisible();
+      answer = box->standardButton(box->clickedButton());
+      if (!closed_with_the_bar) box->done(QMessageBox::Ok);
     });
     timer->start(10);
   }
@@ -976,11 +1015,22 @@ class MainWindowTest : public QObject {
     QCOMPARE(NameBox()->text(), QStringLiteral("abcdefghijklmn\u0005"));
   }
 
+  // Told in a critical box titled like the window; where the window draws
+  // its own title bar (Qt's frame off for every window), the box has one
+  // too: its title and one button, close, which answers the box as Escape
+  // does, above the box's own content. Elsewhere the box is Qt's alone.
+  void aRefusedClipboardIsReportedAndTheProgramGoesOn_data() {
+    QTest::addColumn<TitleBarBy>("title_bar");
+    QTest::newRow("framed by the desktop") << TitleBarBy::Desktop;
+    QTest::newRow("the window's own title bar") << TitleBarBy::Window;
+  }
+
   void aRefusedClipboardIsReportedAndTheProgramGoesOn() {
+    QFETCH(TitleBarBy, title_bar);
     testing::FakeSystem system;
     system.failing_step = testing::Step::SetText;
     testing::FakeClipboard refusing(system);
-    MainWindow window(refusing);
+    MainWindow window(refusing, title_bar);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* name_box = qobject_cast<QLineEdit*>(window.Control(ControlId::NameBox));
@@ -994,6 +1044,23 @@ class MainWindowTest : public QObject {
     QCOMPARE(catcher.icon, QMessageBox::Critical);
     const PlatformError refusal("fake step failed", "refused by the test", 5);
     QCOMPARE(catcher.text, QString::fromStdString(ui::ErrorText(refusal, ui::kAfterFailedOperation)));
+    QCOMPARE(catcher.buttons, QStringList{QStringLiteral("OK")});
+    if (title_bar == TitleBarBy::Desktop) {
+      QVERIFY(!catcher.bar.has_value());
+      QCOMPARE(catcher.content_top, 0);
+    } else {
+      QVERIFY(catcher.bar.has_value());
+      const MessageBoxCatcher::Bar& bar = *catcher.bar;
+      QCOMPARE(bar.labels, QStringList{catcher.title});
+      QCOMPARE(bar.buttons, QStringList{QStringLiteral("Close")});
+      QCOMPARE(bar.geometry, QRect(0, 0, catcher.box_width, bar.geometry.height()));
+      QVERIFY(bar.geometry.height() > 0);
+      QCOMPARE(catcher.content_top, bar.geometry.height());
+      QVERIFY2(catcher.content_starts_at >= bar.geometry.height(),
+               "the box's own content reaches into its title bar");
+      QVERIFY(catcher.closed_with_the_bar);
+      QCOMPARE(catcher.answer, QMessageBox::Ok);
+    }
     QCOMPARE(name_box->text(), QStringLiteral("Bob"));
     QVERIFY(!system.clipboard.has_value());
 

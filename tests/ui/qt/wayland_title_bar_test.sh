@@ -4,9 +4,12 @@
 # XWayland off. The program opens natively with Qt's frame off and a title
 # bar of its own: on the screen, the client area as it is on X, pixel for
 # pixel but for the name box's focus ring, and above it a bar with the
-# title and one button, close, and no maximise. Closed with that button,
-# pressed as an assistive tool presses it (weston headless takes no input
-# from outside), the program ends with status 0. Then under a weston that
+# title and one button, close, and no maximise. A failure's box has that
+# bar too: the clipboard refused (weston headless gives the program no
+# seat), the box shows its title and close, and close answers it, the name
+# kept (report_box_atspi.py). Closed with the window's button, pressed as
+# an assistive tool presses it (weston headless takes no input from
+# outside), the program ends with status 0. Then under a weston that
 # runs in a window on an X display, which takes the pointer from there:
 # dragging the bar moves the window by as much, and a click on close ends
 # the program with status 0.
@@ -87,6 +90,11 @@ PROGRAM_PID=$!
 wait_for_bar weston_screenshot
 echo "the window's own title bar: ${BAR_WIDTH}x$BAR_HEIGHT at ($BAR_X, $BAR_Y)"
 [ -z "${KESTRUNE_KEEP_SCREENSHOT:-}" ] || cp "$pictures/screen.png" "$KESTRUNE_KEEP_SCREENSHOT"
+
+# A failure's box has the title bar too (Qt's frame is off for every
+# window): a refused clipboard told, the box answered with its own Close.
+PYTHONPATH="" on_wayland timeout 20 /usr/bin/python3 "$here/report_box_atspi.py" "$PROGRAM_PID" ||
+  fail "the report box, read over AT-SPI"
 
 # Close, pressed through AT-SPI, ends the program as the compositor's close would.
 PYTHONPATH="" on_wayland timeout 20 /usr/bin/python3 "$here/title_bar_atspi.py" "$PROGRAM_PID" ||
