@@ -299,7 +299,8 @@ void NameBoxEdit::Put(const ui::NameInsertion& insertion) {
   insert(ToQString(insertion.text));
 }
 
-void NameBoxEdit::TellWhetherFull(const QString& incoming, const std::optional<ui::NameInsertion>& insertion) {
+void NameBoxEdit::TellWhetherFull(const QString& incoming,
+                                  const std::optional<ui::NameInsertion>& insertion) {
   const std::size_t went_in = insertion ? insertion->text.size() : 0;
   const auto name_units = static_cast<std::size_t>(text().size());
   if (ui::StoppedAtTheLimit(static_cast<std::size_t>(incoming.size()), went_in, name_units))
@@ -309,21 +310,17 @@ void NameBoxEdit::TellWhetherFull(const QString& incoming, const std::optional<u
 bool NameBoxEdit::InsertByTheRule(const QString& incoming) {
   if (isReadOnly()) return false;
   KeepPositionsInText();
-  const auto insertion = ByTheRule(incoming);
-  if (insertion) {
-    EndUndoStep();
-    Put(*insertion);
-    EndUndoStep();
-  }
-  TellWhetherFull(incoming, insertion);
-  return insertion.has_value();
+  return PutAsOneStep(incoming, ByTheRule(incoming));
 }
 
 bool NameBoxEdit::InsertByTheRule(const QString& incoming, int anchor, int caret) {
   if (isReadOnly()) return false;
-  const auto insertion =
-      ui::InsertIntoName(ToU16String(text()), static_cast<std::size_t>(std::max(anchor, 0)),
-                         static_cast<std::size_t>(std::max(caret, 0)), ToU16String(incoming));
+  return PutAsOneStep(
+      incoming, ui::InsertIntoName(ToU16String(text()), static_cast<std::size_t>(std::max(anchor, 0)),
+                                   static_cast<std::size_t>(std::max(caret, 0)), ToU16String(incoming)));
+}
+
+bool NameBoxEdit::PutAsOneStep(const QString& incoming, const std::optional<ui::NameInsertion>& insertion) {
   if (insertion) {
     EndUndoStep();
     Put(*insertion);
@@ -468,8 +465,8 @@ NameBoxEdit::Line NameBoxEdit::LineLayout() const {
   constexpr int kLineMargin = 2;
   const QString shown = displayText();
   Line line;
-  line.fits = shown.size() == text().size() &&
-              metrics.horizontalAdvance(shown) <= contents.width() - 2 * kLineMargin;
+  line.fits =
+      shown.size() == text().size() && metrics.horizontalAdvance(shown) <= contents.width() - 2 * kLineMargin;
   line.left = contents.x() + kLineMargin + std::max(0, -metrics.minLeftBearing());
   line.top = contents.y() + (contents.height() - metrics.height() + 1) / 2;
   line.baseline = line.top + metrics.ascent();
@@ -482,7 +479,8 @@ QRect NameBoxEdit::UnitPlace(int offset) const {
   if (!line.fits || offset < 0 || offset >= shown.size()) return {};
   const QFontMetrics metrics = fontMetrics();
   const int x = line.left + metrics.horizontalAdvance(shown.left(offset));
-  return QRect(x, line.top, line.left + metrics.horizontalAdvance(shown.left(offset + 1)) - x, metrics.height());
+  return QRect(x, line.top, line.left + metrics.horizontalAdvance(shown.left(offset + 1)) - x,
+               metrics.height());
 }
 
 void NameBoxEdit::paintEvent(QPaintEvent* event) {

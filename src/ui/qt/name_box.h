@@ -84,6 +84,10 @@ class NameBoxEdit final : public QLineEdit {
   void TellWhetherFull(const QString& incoming, const std::optional<ui::NameInsertion>& insertion);
   // Puts `insertion` in: its range selected, its text inserted.
   void Put(const ui::NameInsertion& insertion);
+  // Puts `insertion`, what the rule let in of `incoming`, in as one step of
+  // the undo history and tells whether it stopped at the limit. Whether it
+  // changed the text.
+  bool PutAsOneStep(const QString& incoming, const std::optional<ui::NameInsertion>& insertion);
   // Qt's line edit can leave its caret or selection past the end of its
   // text (after a Redo, or a selection an input method named), or a
   // selection from before its start (after a Redo): before and

@@ -7,32 +7,17 @@ action). Whether the program then ends is the caller's to see.
 """
 
 import sys
-import time
 
 import pyatspi
+
+from atspi_client import descendants, find_program
 
 TITLE = "Kestrune [~] Color Name Maker"
 
 
-def descendants(accessible):
-    for i in range(accessible.childCount):
-        child = accessible.getChildAtIndex(i)
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def find_window(process_id, seconds=15):
-    desktop = pyatspi.Registry.getDesktop(0)
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            if app is not None and app.get_process_id() == process_id and app.childCount > 0:
-                return app.getChildAtIndex(0)
-        time.sleep(0.1)
-    return None
+def find_window(process_id):
+    app = find_program(process_id, seconds=15)
+    return app.getChildAtIndex(0) if app is not None else None
 
 
 def main():
