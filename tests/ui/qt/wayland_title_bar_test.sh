@@ -91,13 +91,23 @@ wait_for_bar weston_screenshot
 echo "the window's own title bar: ${BAR_WIDTH}x$BAR_HEIGHT at ($BAR_X, $BAR_Y)"
 [ -z "${KESTRUNE_KEEP_SCREENSHOT:-}" ] || cp "$pictures/screen.png" "$KESTRUNE_KEEP_SCREENSHOT"
 
+# An AT-SPI script of this folder, where the compositor's user can read it
+# with the scripts it imports.
+atspi_script() {  # name
+  local script
+  for script in atspi_client.py title_bar_atspi.py "$1"; do
+    for_wayland_user "$here/$script" >/dev/null || return
+  done
+  for_wayland_user "$here/$1"
+}
+
 # A failure's box has the title bar too (Qt's frame is off for every
 # window): a refused clipboard told, the box answered with its own Close.
-PYTHONPATH="" on_wayland timeout 20 /usr/bin/python3 "$here/report_box_atspi.py" "$PROGRAM_PID" ||
+PYTHONPATH="" on_wayland timeout 20 /usr/bin/python3 "$(atspi_script report_box_atspi.py)" "$PROGRAM_PID" ||
   fail "the report box, read over AT-SPI"
 
 # Close, pressed through AT-SPI, ends the program as the compositor's close would.
-PYTHONPATH="" on_wayland timeout 20 /usr/bin/python3 "$here/title_bar_atspi.py" "$PROGRAM_PID" ||
+PYTHONPATH="" on_wayland timeout 20 /usr/bin/python3 "$(atspi_script title_bar_atspi.py)" "$PROGRAM_PID" ||
   fail "the title bar, read over AT-SPI"
 expect_ended_well "pressing Close over AT-SPI"
 stop_wayland
