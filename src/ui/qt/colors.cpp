@@ -39,10 +39,6 @@ QPalette::ColorRole ForegroundRole(ControlKind kind) {
   return QPalette::WindowText;
 }
 
-QColor ToQColor(Rgb color) {
-  return {color.r, color.g, color.b};
-}
-
 Rgb ToRgb(const QColor& color) {
   return {static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
           static_cast<std::uint8_t>(color.blue())};
@@ -95,6 +91,10 @@ QPalette HighContrastPalette(const QPalette& desktop) {
 }
 
 }  // namespace
+
+QColor ToQColor(Rgb color) {
+  return {color.r, color.g, color.b};
+}
 
 ui::SystemPalette DesktopPalette(const QPalette& desktop, bool high_contrast) {
   const auto rgb = [&](QPalette::ColorRole role) { return ToRgb(desktop.color(QPalette::Active, role)); };

@@ -11,6 +11,9 @@ class QWidget;
 
 namespace kestrune::qt {
 
+// A colour of the shared rules as Qt takes it.
+QColor ToQColor(Rgb color);
+
 // The desktop's colours as the colour rule takes them.
 ui::SystemPalette DesktopPalette(const QPalette& desktop, bool high_contrast);
 

@@ -9,15 +9,9 @@
 
 #include "ui/contrast.h"
 #include "ui/qt/close_button.h"
+#include "ui/qt/colors.h"
 
 namespace kestrune::qt {
-namespace {
-
-QColor ToQColor(Rgb color) {
-  return {color.r, color.g, color.b};
-}
-
-}  // namespace
 
 TitleBar::TitleBar(QWidget& window, const QString& title, int margin) : QWidget(&window) {
   setFont(QFontDatabase::systemFont(QFontDatabase::TitleFont));
