@@ -14,17 +14,24 @@ export function ErrorReport(dialog) {
   const ok = dialog.querySelector("#message-ok");
   const behind = document.getElementById("window");
   let returnTo = null;
-  ok.addEventListener("click", () => dialog.close());
-  dialog.addEventListener("keydown", (event) => {
-    if (event.key !== "Escape") return;
-    event.preventDefault();
-    dialog.close();
-  });
-  dialog.addEventListener("close", () => {
+  const giveBack = () => {
     if (behind) behind.inert = false;
     if (returnTo) returnTo.focus();
     returnTo = null;
+  };
+  // The focus goes back as the message closes, not a task later when its
+  // close event comes: a key pressed at once goes where the user was.
+  const close = () => {
+    dialog.close();
+    giveBack();
+  };
+  ok.addEventListener("click", close);
+  dialog.addEventListener("keydown", (event) => {
+    if (event.key !== "Escape") return;
+    event.preventDefault();
+    close();
   });
+  dialog.addEventListener("close", giveBack);
   const failedStart = (error) =>
     dialog.dataset.failedStartBefore + (error && error.message ? error.message : String(error)) +
     dialog.dataset.failedStartAfter;
