@@ -49,6 +49,20 @@ on_wayland() {
   "${ON_WAYLAND[@]}" "$@"
 }
 
+# Waits up to 5 s for the program (PROGRAM_PID) to end, and fails unless
+# it ended with status 0; what closed it names it in the failure.
+expect_ended_well() {  # how it was closed
+  for _ in $(seq 1 100); do
+    kill -0 "$PROGRAM_PID" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$PROGRAM_PID" 2>/dev/null && fail "$1 did not end the program"
+  local status=0
+  wait "$PROGRAM_PID" || status=$?
+  PROGRAM_PID=""
+  [ "$status" = 0 ] || fail "$1: the program ended with status $status: $(tail -n 30 "$wayland_work/program.log")"
+}
+
 # Starts sway headless with an output of 1024x768 and the sway
 # configuration lines given, and sets what on_wayland needs.
 start_wayland() {

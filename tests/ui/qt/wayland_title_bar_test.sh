@@ -55,18 +55,6 @@ wait_for_bar() {  # screenshot command...
   done
   fail "$(cat "$pictures/bar.log")"
 }
-# Waits for the program to end, and fails unless it ended with status 0.
-expect_ended_well() {  # how it was closed
-  for _ in $(seq 1 100); do
-    kill -0 "$PROGRAM_PID" 2>/dev/null || break
-    sleep 0.05
-  done
-  kill -0 "$PROGRAM_PID" 2>/dev/null && fail "$1 did not end the program"
-  local status=0
-  wait "$PROGRAM_PID" || status=$?
-  PROGRAM_PID=""
-  [ "$status" = 0 ] || fail "$1: the program ended with status $status: $(tail -n 30 "$wayland_work/program.log")"
-}
 x_screenshot() { import -window root "$1"; }
 
 # The client area as the program draws it on X: on an X display of the

@@ -64,15 +64,7 @@ done
 # through the window manager's WM_DELETE_WINDOW).
 close_window() {  # sway's criteria for the window
   on_wayland swaymsg "$1 kill" >/dev/null
-  for _ in $(seq 1 100); do
-    kill -0 "$PROGRAM_PID" 2>/dev/null || break
-    sleep 0.05
-  done
-  kill -0 "$PROGRAM_PID" 2>/dev/null && fail "closing the window $1 did not end the program"
-  local status=0
-  wait "$PROGRAM_PID" || status=$?
-  PROGRAM_PID=""
-  [ "$status" = 0 ] || fail "closed, the program ended with status $status: $(tail -n 30 "$wayland_work/program.log")"
+  expect_ended_well "closing the window $1"
 }
 close_window "[app_id=$WAYLAND_APP_ID]"
 
